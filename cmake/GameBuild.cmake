@@ -1,0 +1,35 @@
+# The game build: dist/NewspaperSeller.asi, a 64-bit Windows DLL that the
+# script host loads. It imports the nine host functions from
+# ScriptHookRDR2.dll through an import library made from our own .def file,
+# and links the C and C++ runtimes statically so a player needs no runtime DLL.
+enable_language(RC)
+
+set(NS_HOST_DEF ${PROJECT_SOURCE_DIR}/host/ScriptHookRDR2.def)
+set(NS_HOST_IMPORT_LIB ${PROJECT_BINARY_DIR}/libScriptHookRDR2.a)
+add_custom_command(
+  OUTPUT ${NS_HOST_IMPORT_LIB}
+  COMMAND ${CMAKE_DLLTOOL} --input-def ${NS_HOST_DEF} --dllname ScriptHookRDR2.dll
+          --output-lib ${NS_HOST_IMPORT_LIB}
+  DEPENDS ${NS_HOST_DEF}
+  COMMENT "Import library for ScriptHookRDR2.dll")
+add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
+
+ns_add_plugin_objects(plugin_objects)
+target_compile_options(plugin_objects PRIVATE -O2)
+
+add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> host/version.rc)
+add_dependencies(NewspaperSeller script_hook_import_lib)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in ${PROJECT_BINARY_DIR}/generated/Version.h)
+target_include_directories(NewspaperSeller PRIVATE ${PROJECT_BINARY_DIR}/generated)
+target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB})
+target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++ -s)
+set_target_properties(NewspaperSeller PROPERTIES
+  PREFIX ""
+  SUFFIX ".asi"
+  LIBRARY_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist
+  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist)
+
+# The game build's checks: the built file's import table.
+enable_testing()
+add_test(NAME asi_import_table
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})

@@ -1,0 +1,5 @@
+#include "host/GlobalMenu.h"
+
+#include "menu/Menu.h"
+
+std::unique_ptr<Menu> g_Menu;

@@ -1,0 +1,6 @@
+list(APPEND NS_PLUGIN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyStates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Natives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptMain.cpp)

@@ -1,0 +1,73 @@
+#pragma once
+// The in-game menu's controller: the registry of pages, the page being shown
+// and its selected row, whether the menu is open, the trail of pages the
+// player came through, the per-frame input flags and the "Select" and "Back"
+// prompts. Its state and rules live in menu/; how it is drawn lives in render/.
+//
+//   Menu.cpp        construction, page registry, page switches
+//   MenuInput.cpp   reading the input, actions, suppressing game controls
+//   MenuUpdate.cpp  the frame update
+//   render/MenuDraw.cpp  Menu::Draw
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/GameTypes.h"
+#include "menu/Submenu.h"
+
+class Menu {
+ public:
+  // Makes the "Select" prompt, then the "Back" prompt, both hidden and disabled.
+  Menu();
+  // Destroys the pages; calls no native, so the prompts stay in the game.
+  ~Menu() = default;
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  // Page registry and page switches.
+  void AddSubmenu(const std::string& title, const std::string& subtitle, std::int32_t id,
+                  std::int32_t maxVisible, Submenu::Populate populate);
+  void GoToMainPage();
+  void EnterSubmenu(std::int32_t targetId);
+  void LeaveSubmenu();
+  void CreatePrompt(Prompt& prompt, const char* label, Hash control);
+
+  // Input and actions.
+  void PollInput();
+  void SetOpen(bool open);
+  void Select();
+  void Back();
+  void MoveUp();
+  void MoveDown();
+  void MoveLeft();
+  void MoveRight();
+  void DisableGameControls();
+
+  // One frame of the menu: input, actions, control suppression, drawing, prompts.
+  void Update();
+  // Draws the current page (render/MenuDraw.cpp).
+  void Draw();
+
+  // The selected row: row `selectedIndex` of the current page, or null when
+  // there is no current page or the index points at no row.
+  Option* SelectedRow() const;
+
+  std::map<std::int32_t, Submenu> submenus;
+  Submenu* currentSubmenu = nullptr;
+  std::int32_t selectedIndex = 0;
+  bool isOpen = false;
+  std::vector<std::int32_t> history;
+  std::map<std::int32_t, std::int32_t> savedSelections;
+  std::int32_t controlGroup = 0;
+  bool backControlPressed = false;
+  bool selectControlPressed = false;
+  bool upPressed = false;
+  bool downPressed = false;
+  bool leftPressed = false;
+  bool rightPressed = false;
+  Prompt selectPrompt = 0;
+  Prompt backPrompt = 0;
+  bool selectPressed = false;
+  bool backPressed = false;
+};

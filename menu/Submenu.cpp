@@ -1,0 +1,5 @@
+#include "menu/Submenu.h"
+
+Submenu::~Submenu() {
+  for (auto& row : rows) row.reset();
+}

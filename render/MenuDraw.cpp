@@ -1,0 +1,3 @@
+#include "menu/Menu.h"
+
+void Menu::Draw() {}

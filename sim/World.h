@@ -1,0 +1,31 @@
+#pragma once
+// The simulated game world: a plain model with state that answers the natives
+// the plug-in calls as the game would. Each domain keeps its own state and
+// installs the handlers of its natives on the host. Scenarios and tests set
+// world state (walk the player, press a control, complete a mission) and read
+// it back (prompts shown, lines spoken, items granted).
+#include "sim/world/Controls.h"
+#include "sim/world/Machine.h"
+#include "sim/world/Prompts.h"
+#include "sim/world/Texts.h"
+
+namespace sim {
+
+class Host;
+
+class World {
+ public:
+  explicit World(Host& host);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Called by the host at the end of every frame.
+  void EndFrame();
+
+  Machine machine;
+  Texts texts;
+  Controls controls;
+  Prompts prompts;
+};
+
+}  // namespace sim
