@@ -17,6 +17,24 @@ Ped PlayerPedId();
 void UiPromptSetVisible(Prompt prompt, bool visible);
 // HUD::_UI_PROMPT_SET_ENABLED: enables (true) or disables (false) a prompt.
 void UiPromptSetEnabled(Prompt prompt, bool enabled);
+// Prompts, made by the menu ("Select", "Back") and by the seller ("Buy Paper"):
+// HUD::_UI_PROMPT_REGISTER_BEGIN starts a new prompt and gives its id.
+Prompt UiPromptRegisterBegin();
+// HUD::_UI_PROMPT_SET_CONTROL_ACTION: the control that drives the prompt.
+void UiPromptSetControlAction(Prompt prompt, Hash control);
+// HUD::_UI_PROMPT_SET_PRIORITY: a fixed call in the prompt's set-up.
+void UiPromptSetPriority(Prompt prompt, int priority);
+// HUD::_UI_PROMPT_SET_TEXT: the prompt's label, a text value from VarString.
+void UiPromptSetText(Prompt prompt, TextRef label);
+// HUD::_UI_PROMPT_REGISTER_END: ends the prompt's set-up.
+void UiPromptRegisterEnd(Prompt prompt);
+// HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED(prompt, 0): the prompt was pressed.
+bool UiPromptHasStandardModeCompleted(Prompt prompt);
+
+// CAM::RENDER_SCRIPT_CAMS(render, 0, 3000, 1, 0, 0): the view switches to the
+// scripted camera (true) or back to the game's own (false), eased over 3 s.
+void RenderScriptCams(bool render);
+
 // MAP::DISPLAY_RADAR: the minimap; hidden while the menu is open.
 void DisplayRadar(bool visible);
 // CLOCK::GET_CLOCK_HOURS, GET_CLOCK_MINUTES, GET_CLOCK_SECONDS: the game clock.
