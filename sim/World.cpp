@@ -8,11 +8,19 @@ World::World(Host& host) {
   texts.Install(host);
   controls.Install(host);
   prompts.Install(host, controls);
+  streaming.Install(host);
+  peds.Install(host, streaming);
+  map.Install(host);
+  scenarioPoints.Install(host);
+  cameras.Install(host);
+  audio.Install(host, peds);
+  random.Install(host);
 }
 
 void World::EndFrame() {
   machine.EndFrame();
   prompts.EndFrame();
+  streaming.EndFrame();
   controls.EndFrame();
   texts.EndFrame();
 }

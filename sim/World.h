@@ -4,9 +4,16 @@
 // installs the handlers of its natives on the host. Scenarios and tests set
 // world state (walk the player, press a control, complete a mission) and read
 // it back (prompts shown, lines spoken, items granted).
+#include "sim/world/Audio.h"
+#include "sim/world/Cameras.h"
 #include "sim/world/Controls.h"
 #include "sim/world/Machine.h"
+#include "sim/world/Map.h"
+#include "sim/world/Peds.h"
 #include "sim/world/Prompts.h"
+#include "sim/world/Random.h"
+#include "sim/world/ScenarioPoints.h"
+#include "sim/world/Streaming.h"
 #include "sim/world/Texts.h"
 
 namespace sim {
@@ -26,6 +33,13 @@ class World {
   Texts texts;
   Controls controls;
   Prompts prompts;
+  Streaming streaming;
+  Peds peds;
+  Map map;
+  ScenarioPoints scenarioPoints;
+  Cameras cameras;
+  Audio audio;
+  Random random;
 };
 
 }  // namespace sim
