@@ -23,6 +23,8 @@ packages=(
   "libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h"
   "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"
+  "fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+  "fonts-urw-base35:/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf"
   "clang:/usr/bin/clang++"
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
 )
