@@ -15,6 +15,12 @@ World::World(Host& host) {
   cameras.Install(host);
   audio.Install(host, peds);
   random.Install(host);
+  clock.Install(host);
+  story.Install(host);
+  inventory.Install(host);
+  money.Install(host);
+  notifications.Install(host, texts);
+  weather.Install(host);
 }
 
 void World::EndFrame() {
@@ -23,6 +29,7 @@ void World::EndFrame() {
   streaming.EndFrame();
   controls.EndFrame();
   texts.EndFrame();
+  clock.EndFrame();
 }
 
 }  // namespace sim

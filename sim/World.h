@@ -6,15 +6,21 @@
 // it back (prompts shown, lines spoken, items granted).
 #include "sim/world/Audio.h"
 #include "sim/world/Cameras.h"
+#include "sim/world/Clock.h"
 #include "sim/world/Controls.h"
+#include "sim/world/Inventory.h"
 #include "sim/world/Machine.h"
 #include "sim/world/Map.h"
+#include "sim/world/Money.h"
+#include "sim/world/Notifications.h"
 #include "sim/world/Peds.h"
 #include "sim/world/Prompts.h"
 #include "sim/world/Random.h"
 #include "sim/world/ScenarioPoints.h"
+#include "sim/world/Story.h"
 #include "sim/world/Streaming.h"
 #include "sim/world/Texts.h"
+#include "sim/world/Weather.h"
 
 namespace sim {
 
@@ -40,6 +46,12 @@ class World {
   Cameras cameras;
   Audio audio;
   Random random;
+  Clock clock;
+  Story story;
+  Inventory inventory;
+  Money money;
+  Notifications notifications;
+  Weather weather;
 };
 
 }  // namespace sim
