@@ -1,0 +1,49 @@
+#pragma once
+// One frame as a picture at the simulated screen size: a stand-in for the
+// game's view behind (the gameplay camera or the scripted camera on the
+// seller), the minimap when it is shown, the prompts on screen, everything
+// the plug-in drew that frame in the game's layering, and a side panel of
+// the world's state on the right, clear of the menu column.
+#include <string>
+#include <vector>
+
+#include "preview/Drawing.h"
+#include "preview/DrawList.h"
+#include "preview/Image.h"
+
+namespace preview {
+
+struct PromptOnScreen {
+  std::string key;    // the key it is bound to, e.g. "E"
+  std::string label;  // "Buy Paper"
+  bool enabled = true;
+  double held = 0.0;  // how far a hold prompt is filled, 0 to 1
+};
+
+struct PanelSection {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+
+struct Scene {
+  bool scriptedCamera = false;
+  bool radarShown = true;
+  std::vector<PromptOnScreen> prompts;
+  std::string caption;  // e.g. "frame 41  walk to 3"
+  std::vector<PanelSection> panel;
+};
+
+// The scene's background colour at a point where nothing else is drawn.
+Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
+
+Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, ScreenSize screen);
+
+// Thumbnails of the frames with their captions in a grid, `columns` wide.
+struct SheetEntry {
+  const Image* image;
+  std::string caption;
+};
+Image RenderContactSheet(const std::vector<SheetEntry>& entries, int columns, int thumbnailWidth,
+                         const std::string& title);
+
+}  // namespace preview
