@@ -33,3 +33,6 @@ set_target_properties(NewspaperSeller PROPERTIES
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+
+# The end-to-end test of the .asi under Wine, with the simulator as its host.
+add_subdirectory(wine)

@@ -1,12 +1,80 @@
 #include "sim/FrameRunner.h"
 
-#include <ucontext.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "sim/Host.h"
+
+#ifdef _WIN32
+// On Windows the script runs on a real fiber, as the game's host runs it.
+#include "host/Win32.h"
+
+namespace sim {
+
+struct ScriptRunner::Context {
+  void* hostFiber = nullptr;
+  void* scriptFiber = nullptr;
+  // The runner made the host thread a fiber and turns it back at the end.
+  bool convertedThread = false;
+};
+
+namespace {
+// The runner whose script is starting; read once by the fiber's entry.
+ScriptRunner* g_startingRunner = nullptr;
+}  // namespace
+
+ScriptRunner::ScriptRunner(void (*script)(), std::size_t stackBytes)
+    : context_(std::make_unique<Context>()), script_(script) {
+  context_->scriptFiber = CreateFiber(stackBytes, [](LPVOID) { Trampoline(); }, nullptr);
+  if (context_->scriptFiber == nullptr) {
+    std::fprintf(stderr, "sim: CreateFiber failed (%lu)\n", GetLastError());
+    std::abort();
+  }
+}
+
+ScriptRunner::~ScriptRunner() {
+  // The script never returns: stopping it deletes its fiber, stack and all,
+  // as the game's host does when a script is unregistered.
+  DeleteFiber(context_->scriptFiber);
+  if (context_->convertedThread) ConvertFiberToThread();
+}
+
+void ScriptRunner::Trampoline() {
+  ScriptRunner* runner = g_startingRunner;
+  runner->script_();
+  std::fprintf(stderr, "sim: the script returned\n");
+  std::abort();
+}
+
+void ScriptRunner::RunFrame() {
+  Host& host = Host::Get();
+  if (!IsThreadAFiber()) {
+    ConvertThreadToFiber(nullptr);
+    context_->convertedThread = true;
+  }
+  ScriptRunner* outer = host.activeRunner;
+  host.activeRunner = this;
+  g_startingRunner = this;
+  context_->hostFiber = GetCurrentFiber();
+  SwitchToFiber(context_->scriptFiber);
+  host.activeRunner = outer;
+  ++framesRun_;
+  host.EndFrame();
+}
+
+void ScriptRunner::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void ScriptRunner::YieldToHost() { SwitchToFiber(context_->hostFiber); }
+
+}  // namespace sim
+
+#else  // the simulator on Linux: the script runs on its own ucontext
+
+#include <ucontext.h>
+
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NS_ASAN 1
@@ -133,3 +201,5 @@ void ScriptRunner::YieldToHost() {
 }
 
 }  // namespace sim
+
+#endif  // _WIN32

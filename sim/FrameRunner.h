@@ -3,7 +3,8 @@
 // context, switched to once per frame; every scriptWait switches back. The
 // script never returns, so stopping a run simply drops its context, as a host
 // deletes its fiber. The plug-in keeps nothing on its stack across scriptWait
-// that owns memory, so nothing leaks.
+// that owns memory, so nothing leaks. On Windows the context is a real fiber
+// (the host thread becomes a fiber on the first frame); on Linux a ucontext.
 #include <cstddef>
 #include <memory>
 

@@ -1,5 +1,39 @@
 #include "sim/PluginModule.h"
 
+#ifdef _WIN32
+// On Windows the loader does it all, as for the game: LoadLibraryA runs the
+// module's static set-up and its DllMain (under the loader lock), FreeLibrary
+// the detach notification and the static clean-up.
+#include <string>
+
+#include "host/Win32.h"
+
+namespace sim {
+
+PluginModule::PluginModule(const std::string& path) {
+  handle_ = LoadLibraryA(path.c_str());
+  if (handle_ == nullptr) {
+    error_ = "LoadLibraryA(" + path + ") failed with error " + std::to_string(GetLastError());
+  }
+}
+
+PluginModule::~PluginModule() {
+  if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
+}
+
+// The build machine's path of the plug-in, as Wine shows it on drive Z:.
+std::string DefaultPluginPath() {
+  std::string path = NS_PLUGIN_MODULE_PATH;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path.starts_with('\\') ? "Z:" + path : path;
+}
+
+}  // namespace sim
+
+#else  // the simulator on Linux
+
 #include <dlfcn.h>
 
 #include "sim/Win32StandIns.h"
@@ -38,3 +72,5 @@ PluginModule::~PluginModule() {
 std::string DefaultPluginPath() { return NS_PLUGIN_MODULE_PATH; }
 
 }  // namespace sim
+
+#endif  // _WIN32

@@ -3,6 +3,8 @@
 // library's static set-up runs, then its entry point with the attach
 // notification; unloading sends the detach notification and unloads the
 // library, running its static clean-up. Every load starts from fresh globals.
+// On Windows the system loader does all of this (LoadLibraryA, FreeLibrary);
+// on Linux dlopen loads the module and the entry point is called by name.
 #include <string>
 
 namespace sim {

@@ -1,0 +1,105 @@
+// The game build's .asi in a Windows process, as the game's host has it: the
+// Windows loader runs its static set-up and entry point, the script runs on a
+// real fiber one frame per scriptWait, keyboard messages come from another
+// thread, and unloading stops the script and frees the library.
+#include <string>
+#include <vector>
+
+#include "host/Win32.h"
+#include "tests/support/SimTest.h"
+#include "wine/KeyboardThread.h"
+
+namespace {
+
+constexpr const char* kAsiName = "NewspaperSeller.asi";
+constexpr unsigned long kShiftKey = 16;
+
+// The module whose image holds `address`, as the loader mapped it.
+HMODULE ModuleHolding(const void* address) {
+  MEMORY_BASIC_INFORMATION info{};
+  if (VirtualQuery(address, &info, sizeof info) == 0) return nullptr;
+  return static_cast<HMODULE>(info.AllocationBase);
+}
+
+const std::vector<std::string> kAttachCalls{"scriptRegister", "keyboardHandlerRegister"};
+const std::vector<std::string> kAttachThenDetachCalls{"scriptRegister", "keyboardHandlerRegister",
+                                                      "scriptUnregister", "keyboardHandlerUnregister"};
+
+// Runs frames, at least `minimumFrames`, until another thread has sent a
+// stream of Shift messages; returns the frames run.
+int RunFramesDuringKeyboardStorm(simtest::LoadedPlugin& plugin, int minimumFrames) {
+  e2e::KeyboardStorm storm(kShiftKey, 2000);
+  EXPECT_TRUE(storm.started());
+  EXPECT_NE(storm.threadId(), GetCurrentThreadId());
+  int frames = 0;
+  while (frames < minimumFrames || !storm.finished()) {
+    plugin.RunFrames(1);
+    ++frames;
+  }
+  return frames;
+}
+
+class RealAsiTest : public simtest::SimTest {};
+
+TEST_F(RealAsiTest, TheLoaderRunsTheEntryPointWhichRegistersTheScriptThenTheKeyboardCallback) {
+  {
+    sim::PluginModule plugin(sim::DefaultPluginPath());
+    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    HMODULE asi = GetModuleHandleA(kAsiName);
+    ASSERT_NE(asi, nullptr);
+    EXPECT_EQ(host.registrationCalls(), kAttachCalls);
+    // The module handed over is the .asi's own, and both callbacks live in it.
+    EXPECT_EQ(host.registeredModule(), asi);
+    ASSERT_NE(host.registeredScript(), nullptr);
+    EXPECT_EQ(ModuleHolding(reinterpret_cast<const void*>(host.registeredScript())), asi);
+    ASSERT_EQ(host.keyboardHandlers().size(), 1u);
+    EXPECT_EQ(ModuleHolding(reinterpret_cast<const void*>(host.keyboardHandlers()[0])), asi);
+  }
+  EXPECT_EQ(host.registrationCalls(), kAttachThenDetachCalls);
+  EXPECT_EQ(host.registeredScript(), nullptr);
+  EXPECT_TRUE(host.keyboardHandlers().empty());
+  EXPECT_EQ(GetModuleHandleA(kAsiName), nullptr) << "FreeLibrary left the .asi mapped";
+}
+
+TEST_F(RealAsiTest, ScriptMainYieldsOncePerFrameOnAFiber) {
+  simtest::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.loaded());
+  plugin.RunFrames(1);
+  EXPECT_EQ(plugin.framesRun(), 1);
+  plugin.RunFrames(9);
+  EXPECT_EQ(plugin.framesRun(), 10);
+  EXPECT_EQ(host.frame(), 10);
+  // Every frame hands control back to the host's own fiber, on this thread.
+  EXPECT_TRUE(IsThreadAFiber());
+}
+
+TEST_F(RealAsiTest, KeyboardMessagesArriveOnAnotherThreadWhileTheScriptRuns) {
+  simtest::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.loaded());
+  plugin.RunFrames(2);
+  const DWORD sender = e2e::SendKeyFromOtherThread(kShiftKey, false);
+  EXPECT_NE(sender, 0u);
+  EXPECT_NE(sender, GetCurrentThreadId());
+  const int frames = RunFramesDuringKeyboardStorm(plugin, 30);
+  EXPECT_EQ(plugin.framesRun(), 2 + frames);
+}
+
+TEST_F(RealAsiTest, LoadsRunsAndUnloadsTwentyTimesInOneProcess) {
+  constexpr int kRuns = 20;
+  constexpr int kFramesPerRun = 30;
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    sim::Host::Reset();
+    {
+      simtest::LoadedPlugin plugin;
+      ASSERT_TRUE(plugin.loaded());
+      const int frames = RunFramesDuringKeyboardStorm(plugin, kFramesPerRun);
+      EXPECT_EQ(plugin.framesRun(), frames);
+    }
+    EXPECT_EQ(host.registrationCalls(), kAttachThenDetachCalls);
+    EXPECT_TRUE(host.keyboardHandlers().empty());
+    ASSERT_EQ(GetModuleHandleA(kAsiName), nullptr) << "FreeLibrary left the .asi mapped";
+  }
+}
+
+}  // namespace
