@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sim/FrameRunner.h"
+#include "sim/QuietBackend.h"
 #include "sim/World.h"
 
 namespace sim {
@@ -19,6 +20,7 @@ Host& Host::Reset() {
   host.handlers_.clear();
   host.log_.Clear();
   host.logging_ = true;
+  host.quiet_ = nullptr;
   host.frame_ = 0;
   host.globals_.clear();
   host.registrationCalls_.clear();
@@ -67,11 +69,13 @@ void Host::Unregister(HINSTANCE module) {
 }
 
 void Host::Wait() {
+  if (quiet_ != nullptr) quiet_->PassEnded();
   if (activeRunner != nullptr) {
     activeRunner->YieldToHost();
   } else {
     EndFrame();
   }
+  if (quiet_ != nullptr) quiet_->PassResumed();
 }
 
 void Host::AddKeyboardHandler(KeyboardHandler handler) {
@@ -92,6 +96,7 @@ void Host::BeginNative(std::uint64_t hash) {
 void Host::PushArgument(std::uint64_t value) { pendingArgs_.push_back(value); }
 
 std::uint64_t* Host::CallNative() {
+  if (quiet_ != nullptr) return quiet_->Answer(pendingHash_, pendingArgs_.data(), pendingArgs_.size());
   result_.fill(0);
   const NativeInfo* info = FindNative(pendingHash_);
   // Copies of pointed-at data are taken before the game acts on them: what
@@ -107,7 +112,7 @@ std::uint64_t* Host::CallNative() {
 }
 
 std::uint64_t* Host::GlobalPointer(int index) {
-  if (logging_) {
+  if (logging_ && quiet_ == nullptr) {
     LoggedCall call;
     call.kind = CallKind::GlobalAccess;
     call.frame = frame_;

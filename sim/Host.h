@@ -22,6 +22,7 @@ namespace sim {
 
 class World;
 class ScriptRunner;
+class QuietBackend;
 
 // One native call being answered.
 class NativeContext {
@@ -85,6 +86,10 @@ class Host {
   // Logging can be turned off, for measuring the plug-in rather than the log.
   void SetLogging(bool enabled) { logging_ = enabled; }
   bool logging() const { return logging_; }
+  // While a quiet backend is set, it alone answers every native: no handler
+  // runs and nothing is logged (sim/QuietBackend.h). Null goes back to the
+  // world's handlers. The host does not own it.
+  void UseQuietBackend(QuietBackend* backend) { quiet_ = backend; }
 
   // Ends the current frame: the world steps (inputs of one frame expire,
   // models load, ...) and the frame counter advances.
@@ -126,6 +131,7 @@ class Host {
   std::unique_ptr<World> world_;
   CallLog log_;
   bool logging_ = true;
+  QuietBackend* quiet_ = nullptr;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, NativeHandler> handlers_;
   std::unordered_map<int, std::uint64_t> globals_;
