@@ -46,9 +46,11 @@ void Prompts::Install(Host& host, const Controls& controls) {
     call.ReturnBool(prompt != nullptr && prompt->active());
   });
   host.On("HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", [this](NativeContext& call) {
-    const PromptState* prompt = Find(call.Int(0));
+    PromptState* prompt = Find(call.Int(0));
     const bool released = prompt != nullptr && prompt->active() && prompt->standardMode &&
                           controls_->JustReleased(prompt->control);
+    // A completion holds for the rest of the frame, even if the prompt is hidden meanwhile.
+    if (released) prompt->standardCompleted = true;
     call.ReturnBool(prompt != nullptr && (prompt->standardCompleted || released));
   });
   host.On("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", [this](NativeContext& call) {

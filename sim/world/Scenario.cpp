@@ -1,0 +1,103 @@
+#include "sim/world/Scenario.h"
+
+#include <cmath>
+
+#include "sim/NameHash.h"
+#include "sim/World.h"
+
+namespace sim {
+
+namespace {
+// A ped counts as standing at the spot within this distance of it.
+constexpr float kAtSpot = 1.0f;
+// Close enough to the distance a walk aims for.
+constexpr float kArrived = 1e-4f;
+}  // namespace
+
+Scenario::Scenario(World& world, std::function<void()> runFrame)
+    : world_(world), runFrame_(std::move(runFrame)) {}
+
+void Scenario::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) runFrame_();
+}
+
+void Scenario::PlacePlayer(float distance) {
+  world_.peds.PlacePlayer({kSellerSpot.x + distance, kSellerSpot.y, kSellerSpot.z});
+}
+
+float Scenario::PlayerDistance() const { return Distance(world_.peds.player().position, kSellerSpot); }
+
+bool Scenario::Walk(float units) {
+  const Position from = world_.peds.player().position;
+  const double dx = static_cast<double>(kSellerSpot.x) - from.x;
+  const double dy = static_cast<double>(kSellerSpot.y) - from.y;
+  const double dz = static_cast<double>(kSellerSpot.z) - from.z;
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  // At the spot itself there is no way toward it; step east, away from it.
+  if (length == 0.0) return world_.peds.WalkPlayer(-units, 0.0f, 0.0f);
+  const double scale = units / length;
+  return world_.peds.WalkPlayer(static_cast<float>(dx * scale), static_cast<float>(dy * scale),
+                                static_cast<float>(dz * scale));
+}
+
+int Scenario::WalkTo(float distance, float unitsPerFrame) {
+  int frames = 0;
+  const float step = std::fabs(unitsPerFrame);
+  for (;;) {
+    const float left = PlayerDistance() - distance;
+    if (std::fabs(left) < kArrived) return frames;
+    const float units = std::fabs(left) < step ? left : std::copysign(step, left);
+    if (!Walk(units)) return frames;
+    runFrame_();
+    ++frames;
+  }
+}
+
+void Scenario::HoldControl(std::string_view control, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    world_.prompts.HoldControl(NameHash(control));
+    runFrame_();
+  }
+}
+
+int Scenario::HoldPrompt(std::string_view text, int maxFrames) {
+  for (int frames = 1; frames <= maxFrames; ++frames) {
+    const PromptState* prompt = world_.prompts.FindByText(text);
+    if (prompt == nullptr) return -1;
+    // The world decides a completion at the end of a frame; the script sees it in the next.
+    const bool completesThisFrame = prompt->holdCompleted;
+    world_.prompts.HoldControl(prompt->control);
+    runFrame_();
+    if (completesThisFrame) return frames;
+  }
+  return -1;
+}
+
+void Scenario::Tap(std::string_view control) {
+  world_.controls.Tap(control);
+  runFrame_();
+}
+
+void Scenario::SetHour(int hour) { world_.clock.Set(hour, world_.clock.minute(), world_.clock.second()); }
+
+PedState* Scenario::Seller() {
+  PedState* seller = nullptr;
+  for (const PedState* ped : world_.peds.ScriptPeds()) {
+    if (Distance(ped->position, kSellerSpot) < kAtSpot) seller = world_.peds.Find(ped->handle);
+  }
+  return seller;
+}
+
+void Scenario::SetSellerDead(bool dead) {
+  if (PedState* seller = Seller()) seller->dead = dead;
+}
+
+void Scenario::SetSellerFleeing(bool fleeing) {
+  if (PedState* seller = Seller()) seller->fleeing = fleeing;
+}
+
+void Scenario::RemoveSeller() {
+  if (PedState* seller = Seller()) world_.peds.Remove(seller->handle);
+}
+
+}  // namespace sim

@@ -1,0 +1,60 @@
+#pragma once
+// Scenarios in the seller's terms, for tests, the simulator command and the
+// preview: where the player stands relative to the seller's spot, walking in
+// and out, holding a prompt, the hour, and the seller's state. The world
+// itself knows nothing of the seller; only this file knows where he stands.
+#include <functional>
+#include <string_view>
+
+#include "sim/world/Position.h"
+
+namespace sim {
+
+class World;
+struct PedState;
+
+// The spot where the game's newspaper seller stands.
+inline constexpr Position kSellerSpot{-4129.051f, -4326.522f, 1.234f};
+
+class Scenario {
+ public:
+  // `runFrame` runs the script for one frame (e.g. a ScriptRunner's RunFrame).
+  Scenario(World& world, std::function<void()> runFrame);
+
+  void RunFrames(int count);
+
+  // The player stands `distance` units east of the seller's spot, at its height.
+  void PlacePlayer(float distance);
+  float PlayerDistance() const;
+  // One step of `units` toward the spot (away when negative). A frozen player
+  // does not move; returns whether the player moved.
+  bool Walk(float units);
+  // Runs frames, walking `unitsPerFrame` before each, until the player stands
+  // at `distance` from the spot or a step fails. Returns the frames run.
+  int WalkTo(float distance, float unitsPerFrame);
+
+  // Holds the named control ("INPUT_ENTER") down for `frames` frames, running them.
+  void HoldControl(std::string_view control, int frames);
+  // Holds the control of the prompt labelled `text` until the script has seen
+  // the hold complete, at most `maxFrames` frames. Returns the frames run, or
+  // -1 when no such prompt exists or it never completed.
+  int HoldPrompt(std::string_view text, int maxFrames = 120);
+  // Presses and releases the named control within the next frame, and runs it.
+  void Tap(std::string_view control);
+
+  // The game clock shows `hour`, keeping its minute and second.
+  void SetHour(int hour);
+
+  // The ped the script made at the seller's spot, or null.
+  PedState* Seller();
+  // The seller dies, runs away, or is cleaned up by the game.
+  void SetSellerDead(bool dead);
+  void SetSellerFleeing(bool fleeing);
+  void RemoveSeller();
+
+ private:
+  World& world_;
+  std::function<void()> runFrame_;
+};
+
+}  // namespace sim
