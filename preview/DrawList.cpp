@@ -25,11 +25,15 @@ SpriteDraw ReadSprite(const sim::LoggedCall& call) {
 }  // namespace
 
 std::vector<DrawItem> ReadFrameDrawing(const sim::CallLog& log, int frame) {
+  return ReadFrameDrawing(log.InFrame(frame));
+}
+
+std::vector<DrawItem> ReadFrameDrawing(const std::vector<const sim::LoggedCall*>& frameCalls) {
   std::vector<DrawItem> items;
   int drawOrder = 0;
   // The game's text colour stays set until the next colour call.
   Rgba textColour;
-  for (const sim::LoggedCall* call : log.InFrame(frame)) {
+  for (const sim::LoggedCall* call : frameCalls) {
     if (call->Is("GRAPHICS::SET_SCRIPT_GFX_DRAW_ORDER")) {
       drawOrder = call->Int(0);
     } else if (call->Is("GRAPHICS::DRAW_SPRITE")) {

@@ -48,6 +48,7 @@ struct DrawItem {
 
 // The draws of `frame`, in the order the game layers them: by draw order,
 // and within one draw order in the order they were called.
+std::vector<DrawItem> ReadFrameDrawing(const std::vector<const sim::LoggedCall*>& frameCalls);
 std::vector<DrawItem> ReadFrameDrawing(const sim::CallLog& log, int frame);
 
 }  // namespace preview

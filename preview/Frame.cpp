@@ -175,6 +175,11 @@ Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, Scre
   if (scene.radarShown) PaintRadar(cr, screen);
   if (!scene.prompts.empty()) PaintPrompts(cr, scene.prompts, screen);
   PaintPanel(cr, scene, screen);
+  PaintDrawing(cr, drawing, screen);
+  return image;
+}
+
+void PaintDrawing(cairo_t* cr, const std::vector<DrawItem>& drawing, ScreenSize screen) {
   for (const DrawItem& item : drawing) {
     if (item.kind == DrawItem::Kind::Sprite) {
       DrawSprite(cr, item.sprite, screen);
@@ -182,7 +187,6 @@ Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, Scre
       DrawText(cr, item.text, screen);
     }
   }
-  return image;
 }
 
 Image RenderContactSheet(const std::vector<SheetEntry>& entries, int columns, int thumbnailWidth,

@@ -37,6 +37,8 @@ struct Scene {
 Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
 
 Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, ScreenSize screen);
+// Only what the plug-in drew, in order, onto `cr`.
+void PaintDrawing(cairo_t* cr, const std::vector<DrawItem>& drawing, ScreenSize screen);
 
 // Thumbnails of the frames with their captions in a grid, `columns` wide.
 struct SheetEntry {

@@ -1,0 +1,189 @@
+#include "sim/command/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "preview/DrawList.h"
+#include "preview/Frame.h"
+#include "sim/FrameRunner.h"
+#include "sim/Host.h"
+#include "sim/PluginModule.h"
+#include "sim/World.h"
+#include "sim/command/Transcript.h"
+#include "sim/command/WorldPanel.h"
+#include "sim/world/Scenario.h"
+
+namespace simcmd {
+namespace {
+
+class Run {
+ public:
+  Run(const Script& script, const std::string& pluginPath)
+      : script_(script), pluginPath_(pluginPath), host_(sim::Host::Reset()),
+        scenario_(host_.world(), [this] { RunFrame(); }) {}
+
+  RunResult Play() {
+    for (const Step& step : script_.steps) {
+      if (step.RunsFrames() && !Started(step)) break;
+      if (step.kind == StepKind::Snapshot) {
+        if (!TakeSnapshot(step)) break;
+        transcript_.StepStarts(step, host_.frame() - 1, result_.snapshots.back().fileName);
+        continue;
+      }
+      transcript_.StepStarts(step, host_.frame());
+      if (!Do(step)) break;
+    }
+    result_.transcript = transcript_.Text();
+    result_.calls = host_.log().Dump();
+    result_.framesRun = framesRun_;
+    // The script's context goes before the module it runs in.
+    runner_.reset();
+    module_.reset();
+    return std::move(result_);
+  }
+
+ private:
+  sim::World& world() { return host_.world(); }
+
+  bool Fail(const Step& step, std::string message) {
+    result_.error = ScriptError{script_.file, step.line, std::move(message)};
+    return false;
+  }
+
+  // The plug-in is loaded when the first frame is about to run, after the
+  // set-up steps before it (the screen, where the player stands, missions).
+  bool Started(const Step& step) {
+    if (runner_) return true;
+    module_ = std::make_unique<sim::PluginModule>(pluginPath_);
+    if (!module_->loaded()) return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
+    if (host_.registeredScript() == nullptr) return Fail(step, "the plug-in registered no script when loaded");
+    runner_ = std::make_unique<sim::ScriptRunner>(host_.registeredScript());
+    transcript_.Start(world());
+    return true;
+  }
+
+  void RunFrame() {
+    runner_->RunFrame();
+    ++framesRun_;
+    transcript_.FrameRun(host_.frame() - 1, world(), host_.log());
+  }
+
+  void SendKey(const InputTarget& input, bool down) {
+    if (input.isKey) host_.SendKeyboardMessage(input.virtualKey, !down, !down);
+  }
+
+  bool Do(const Step& step) {
+    switch (step.kind) {
+      case StepKind::Screen:
+        world().machine.screenWidth = step.width;
+        world().machine.screenHeight = step.height;
+        return true;
+      case StepKind::Place:
+        scenario_.PlacePlayer(step.distance);
+        return true;
+      case StepKind::Walk:
+        return Walk(step);
+      case StepKind::Wait:
+        scenario_.RunFrames(step.count);
+        return true;
+      case StepKind::Press:
+        SendKey(step.input, true);
+        for (std::uint32_t control : step.input.controls) world().controls.Tap(control);
+        RunFrame();
+        SendKey(step.input, false);
+        return true;
+      case StepKind::Hold:
+        return Hold(step);
+      case StepKind::HoldPrompt:
+        return HoldPrompt(step);
+      case StepKind::Key:
+        SendKey(step.input, step.flag);
+        return true;
+      case StepKind::Hour:
+        scenario_.SetHour(step.count);
+        return true;
+      case StepKind::Complete:
+        world().story.Complete(step.name);
+        return true;
+      case StepKind::Device:
+        world().controls.usingKeyboard = step.flag;
+        return true;
+      case StepKind::Snapshot:
+        return true;  // taken by Play, which writes it at the frame it pictures
+    }
+    return true;
+  }
+
+  bool Walk(const Step& step) {
+    scenario_.WalkTo(step.distance, step.unitsPerFrame);
+    const float reached = scenario_.PlayerDistance();
+    if (std::fabs(reached - step.distance) > 1e-3f) {
+      char note[128];
+      std::snprintf(note, sizeof note, "the player cannot walk on (held still) at %.1f from the spot",
+                    static_cast<double>(reached));
+      // The walk's one frame still shows what the game did meanwhile.
+      RunFrame();
+      transcript_.Note(host_.frame() - 1, note);
+    }
+    return true;
+  }
+
+  // The control goes down in the first frame and comes up in the last; a
+  // prompt on the control (the first a key is bound to) is held throughout.
+  bool Hold(const Step& step) {
+    SendKey(step.input, true);
+    for (int frame = 0; frame < step.count; ++frame) {
+      for (std::uint32_t control : step.input.controls) {
+        if (frame == 0) world().controls.Press(control);
+        if (frame == step.count - 1) world().controls.Release(control);
+      }
+      if (!step.input.controls.empty()) world().prompts.HoldControl(step.input.controls.front());
+      RunFrame();
+    }
+    SendKey(step.input, false);
+    return true;
+  }
+
+  bool HoldPrompt(const Step& step) {
+    if (world().prompts.FindByText(step.name) == nullptr) {
+      return Fail(step, "no prompt labelled \"" + step.name + "\" exists at frame " + std::to_string(host_.frame()));
+    }
+    if (scenario_.HoldPrompt(step.name, step.count) < 0) {
+      return Fail(step, "the prompt \"" + step.name + "\" did not complete within " + std::to_string(step.count) +
+                            " frames (is it shown and enabled?)");
+    }
+    return true;
+  }
+
+  bool TakeSnapshot(const Step& step) {
+    if (framesRun_ == 0) return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
+    const int frame = host_.frame() - 1;
+    const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
+    const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
+                                     static_cast<double>(world().machine.screenHeight)};
+    auto image = std::make_unique<preview::Image>(preview::RenderFrame(
+        preview::ReadFrameDrawing(host_.log(), frame), DescribeWorld(world(), caption), screen));
+    char number[24];
+    std::snprintf(number, sizeof number, "%02zu-", result_.snapshots.size() + 1);
+    result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
+    return true;
+  }
+
+  const Script& script_;
+  std::string pluginPath_;
+  sim::Host& host_;
+  sim::Scenario scenario_;
+  std::unique_ptr<sim::PluginModule> module_;
+  std::unique_ptr<sim::ScriptRunner> runner_;
+  Transcript transcript_;
+  RunResult result_;
+  int framesRun_ = 0;
+};
+
+}  // namespace
+
+RunResult RunScenario(const Script& script, const std::string& pluginPath) {
+  return Run(script, pluginPath).Play();
+}
+
+}  // namespace simcmd

@@ -1,0 +1,305 @@
+#include "sim/command/ScenarioScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace simcmd {
+namespace {
+
+// Sections: words, numbers, the steps.
+
+// ---- Words ----------------------------------------------------------------
+
+struct Line {
+  std::vector<std::string> words;
+  std::string source;
+  std::string problem;  // a quote left open
+};
+
+Line SplitLine(std::string_view text) {
+  Line line;
+  std::string word;
+  bool inWord = false;
+  bool quoted = false;
+  std::size_t end = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+      continue;
+    }
+    if (c == '#') {
+      end = i;
+      break;
+    }
+    if (c == '"') {
+      quoted = true;
+      inWord = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) line.words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (quoted) line.problem = "a closing \" for the quoted text";
+  if (inWord) line.words.push_back(word);
+  std::string_view source = text.substr(0, end);
+  while (!source.empty() && (source.back() == ' ' || source.back() == '\t' || source.back() == '\r')) {
+    source.remove_suffix(1);
+  }
+  while (!source.empty() && (source.front() == ' ' || source.front() == '\t')) source.remove_prefix(1);
+  line.source = std::string(source);
+  return line;
+}
+
+// ---- Numbers --------------------------------------------------------------
+
+std::optional<float> Number(const std::string& word) {
+  float value = 0.0f;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> Whole(const std::string& word) {
+  int value = 0;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+// ---- The steps ------------------------------------------------------------
+
+constexpr const char* kStepNames =
+    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, complete, device, snapshot";
+
+class StepReader {
+ public:
+  StepReader(const Line& line, Step& step) : line_(line), step_(step) {}
+
+  // Fills the step; the empty string when it reads well, else what was expected.
+  std::string Read() {
+    const std::string& verb = line_.words[0];
+    if (verb == "screen") return Screen();
+    if (verb == "place") return Distance(StepKind::Place);
+    if (verb == "walk") return Walk();
+    if (verb == "wait") return Wait();
+    if (verb == "press") return Press();
+    if (verb == "hold") return Hold();
+    if (verb == "hold-prompt") return HoldPrompt();
+    if (verb == "key") return Key();
+    if (verb == "hour") return Hour();
+    if (verb == "complete") return Complete();
+    if (verb == "device") return Device();
+    if (verb == "snapshot") return Snapshot();
+    return "a step (one of " + std::string(kStepNames) + "), got '" + verb + "'";
+  }
+
+ private:
+  std::size_t count() const { return line_.words.size(); }
+  const std::string& word(std::size_t i) const { return line_.words[i]; }
+  std::string Got(std::size_t i) const { return i < count() ? "got '" + word(i) + "'" : "got nothing"; }
+
+  std::string ArgumentCount(std::size_t least, std::size_t most, const std::string& usage) const {
+    if (count() < least + 1) return "'" + usage + "', got too few words";
+    if (count() > most + 1) return "'" + usage + "', got more words after it";
+    return "";
+  }
+
+  std::string Screen() {
+    step_.kind = StepKind::Screen;
+    if (auto problem = ArgumentCount(2, 2, "screen WIDTH HEIGHT"); !problem.empty()) return problem;
+    auto width = Whole(word(1));
+    auto height = Whole(word(2));
+    if (!width || *width < 320 || *width > 7680) return "a screen width of 320 to 7680 pixels, " + Got(1);
+    if (!height || *height < 240 || *height > 4320) return "a screen height of 240 to 4320 pixels, " + Got(2);
+    step_.width = *width;
+    step_.height = *height;
+    return "";
+  }
+
+  std::string Distance(StepKind kind) {
+    step_.kind = kind;
+    if (auto problem = ArgumentCount(1, 1, "place DISTANCE"); !problem.empty()) return problem;
+    auto distance = Number(word(1));
+    if (!distance || *distance < 0.0f) return "a distance from the seller's spot (0 or more units), " + Got(1);
+    step_.distance = *distance;
+    return "";
+  }
+
+  std::string Walk() {
+    step_.kind = StepKind::Walk;
+    if (auto problem = ArgumentCount(1, 2, "walk DISTANCE [UNITS_PER_FRAME]"); !problem.empty()) return problem;
+    auto distance = Number(word(1));
+    if (!distance || *distance < 0.0f) return "a distance from the seller's spot (0 or more units), " + Got(1);
+    step_.distance = *distance;
+    if (count() == 3) {
+      auto pace = Number(word(2));
+      if (!pace || *pace <= 0.0f || *pace > 50.0f) return "a pace of more than 0 and at most 50 units a frame, " + Got(2);
+      step_.unitsPerFrame = *pace;
+    }
+    return "";
+  }
+
+  std::string Frames(std::size_t i, int most) {
+    auto frames = Whole(word(i));
+    if (!frames || *frames < 1 || *frames > most) {
+      return "a number of frames from 1 to " + std::to_string(most) + ", " + Got(i);
+    }
+    step_.count = *frames;
+    return "";
+  }
+
+  std::string Wait() {
+    step_.kind = StepKind::Wait;
+    if (auto problem = ArgumentCount(1, 1, "wait FRAMES"); !problem.empty()) return problem;
+    return Frames(1, 100000);
+  }
+
+  std::string Input(std::size_t i) {
+    if (!ResolveInput(word(i), step_.input)) {
+      return "a control such as INPUT_GAME_MENU_DOWN or a key such as Down, Enter, E, " + Got(i);
+    }
+    return "";
+  }
+
+  std::string Press() {
+    step_.kind = StepKind::Press;
+    if (auto problem = ArgumentCount(1, 1, "press CONTROL"); !problem.empty()) return problem;
+    return Input(1);
+  }
+
+  std::string Hold() {
+    step_.kind = StepKind::Hold;
+    if (auto problem = ArgumentCount(2, 2, "hold CONTROL FRAMES"); !problem.empty()) return problem;
+    if (auto problem = Input(1); !problem.empty()) return problem;
+    return Frames(2, 100000);
+  }
+
+  std::string HoldPrompt() {
+    step_.kind = StepKind::HoldPrompt;
+    step_.count = 120;
+    if (auto problem = ArgumentCount(1, 2, "hold-prompt \"LABEL\" [MAX_FRAMES]"); !problem.empty()) return problem;
+    if (word(1).empty()) return "the label of a prompt, such as \"Buy Paper\", " + Got(1);
+    step_.name = word(1);
+    return count() == 3 ? Frames(2, 100000) : "";
+  }
+
+  std::string Key() {
+    step_.kind = StepKind::Key;
+    if (auto problem = ArgumentCount(2, 2, "key KEY down|up"); !problem.empty()) return problem;
+    const KeyName* key = FindKey(word(1));
+    if (key == nullptr) return "a key such as Shift, Enter, Down, E, " + Got(1);
+    ResolveInput(word(1), step_.input);
+    if (word(2) != "down" && word(2) != "up") return "'down' or 'up' after the key, " + Got(2);
+    step_.flag = word(2) == "down";
+    return "";
+  }
+
+  std::string Hour() {
+    step_.kind = StepKind::Hour;
+    if (auto problem = ArgumentCount(1, 1, "hour H"); !problem.empty()) return problem;
+    auto hour = Whole(word(1));
+    if (!hour || *hour < 0 || *hour > 23) return "an hour from 0 to 23, " + Got(1);
+    step_.count = *hour;
+    return "";
+  }
+
+  std::string Complete() {
+    step_.kind = StepKind::Complete;
+    if (auto problem = ArgumentCount(1, 1, "complete MISSION"); !problem.empty()) return problem;
+    step_.name = word(1);
+    return "";
+  }
+
+  std::string Device() {
+    step_.kind = StepKind::Device;
+    if (auto problem = ArgumentCount(1, 1, "device keyboard|gamepad"); !problem.empty()) return problem;
+    if (word(1) != "keyboard" && word(1) != "gamepad") return "'keyboard' or 'gamepad', " + Got(1);
+    step_.flag = word(1) == "keyboard";
+    return "";
+  }
+
+  std::string Snapshot() {
+    step_.kind = StepKind::Snapshot;
+    if (auto problem = ArgumentCount(1, 1, "snapshot NAME"); !problem.empty()) return problem;
+    for (char c : word(1)) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+        return "a snapshot name of letters, digits, '-' and '_' (it names a file), " + Got(1);
+      }
+    }
+    step_.name = word(1);
+    return "";
+  }
+
+  const Line& line_;
+  Step& step_;
+};
+
+}  // namespace
+
+bool Step::RunsFrames() const {
+  switch (kind) {
+    case StepKind::Walk:
+    case StepKind::Wait:
+    case StepKind::Press:
+    case StepKind::Hold:
+    case StepKind::HoldPrompt:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ScriptError::Text() const { return file + ":" + std::to_string(line) + ": " + message; }
+
+ParsedScript ParseScenario(std::string_view text, const std::string& file) {
+  ParsedScript parsed;
+  parsed.script.file = file;
+  std::set<std::string> snapshotNames;
+  bool framesRun = false;
+  int number = 0;
+  auto fail = [&](int lineNumber, std::string message) {
+    parsed.error = ScriptError{file, lineNumber, std::move(message)};
+    return parsed;
+  };
+  while (!text.empty() || number == 0) {
+    ++number;
+    const std::size_t newline = text.find('\n');
+    const std::string_view raw = text.substr(0, newline);
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+    const Line line = SplitLine(raw);
+    if (!line.problem.empty()) return fail(number, "expected " + line.problem);
+    if (line.words.empty()) {
+      if (text.empty()) break;
+      continue;
+    }
+    Step step;
+    step.line = number;
+    step.source = line.source;
+    if (std::string problem = StepReader(line, step).Read(); !problem.empty()) {
+      return fail(number, "expected " + problem);
+    }
+    if (step.kind == StepKind::Screen && framesRun) {
+      return fail(number, "expected 'screen' before the first step that runs frames: the game reads the screen when it loads the plug-in");
+    }
+    if (step.kind == StepKind::Snapshot && !snapshotNames.insert(step.name).second) {
+      return fail(number, "expected a snapshot name not used before, got '" + step.name + "' again");
+    }
+    framesRun = framesRun || step.RunsFrames();
+    parsed.script.steps.push_back(std::move(step));
+  }
+  return parsed;
+}
+
+}  // namespace simcmd

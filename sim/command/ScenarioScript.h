@@ -1,0 +1,66 @@
+#pragma once
+// Scenario files: one step a line, words separated by spaces, a quoted
+// "text" for words with spaces, '#' to the end of the line a comment. The
+// format is described in scenarios/README.md. A file with a mistake is
+// refused whole, with the file, the line and what was expected there.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/command/InputNames.h"
+
+namespace simcmd {
+
+enum class StepKind {
+  Screen,      // screen WIDTH HEIGHT: the primary screen (before any frame runs)
+  Place,       // place DISTANCE: the player stands DISTANCE units from the seller's spot
+  Walk,        // walk DISTANCE [UNITS_PER_FRAME]: walks there, one frame per step
+  Wait,        // wait FRAMES
+  Press,       // press CONTROL|KEY: down and up within one frame
+  Hold,        // hold CONTROL|KEY FRAMES
+  HoldPrompt,  // hold-prompt "LABEL" [MAX_FRAMES]: until the script sees the hold complete
+  Key,         // key KEY down|up: only the keyboard message (e.g. Shift)
+  Hour,        // hour H: the game clock shows hour H
+  Complete,    // complete MISSION: the player has finished that story mission
+  Device,      // device keyboard|gamepad: the input device in use
+  Snapshot,    // snapshot NAME: a picture of the frame just run
+};
+
+struct Step {
+  StepKind kind = StepKind::Wait;
+  int line = 0;
+  std::string source;  // the line as written, without its comment
+  float distance = 0.0f;
+  float unitsPerFrame = 2.5f;
+  int count = 1;  // frames, or a prompt's frame limit, or the hour
+  int width = 0;
+  int height = 0;
+  bool flag = false;  // key: down; device: keyboard
+  std::string name;   // prompt label, mission, snapshot name
+  InputTarget input;
+
+  bool RunsFrames() const;
+};
+
+struct Script {
+  std::string file;
+  std::vector<Step> steps;
+};
+
+struct ScriptError {
+  std::string file;
+  int line = 0;
+  std::string message;
+  // "scenarios/walk.scenario:7: expected ..."
+  std::string Text() const;
+};
+
+struct ParsedScript {
+  Script script;
+  std::optional<ScriptError> error;
+};
+
+ParsedScript ParseScenario(std::string_view text, const std::string& file);
+
+}  // namespace simcmd

@@ -1,0 +1,393 @@
+#include "sim/command/Transcript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+#include "preview/DrawList.h"
+#include "preview/TextMarkup.h"
+#include "sim/HashNames.h"
+#include "sim/World.h"
+#include "sim/world/Scenario.h"
+
+namespace simcmd {
+namespace {
+
+// Sections: naming, the menu on screen, the transcript's parts.
+
+// ---- Naming ---------------------------------------------------------------
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string HashName(std::uint32_t hash) {
+  if (auto name = sim::NameOfHash(hash)) return *name;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%08X", hash);
+  return buffer;
+}
+
+using Calls = std::vector<const sim::LoggedCall*>;
+
+// The last call of `name` in the frame that `matches`, as a mod developer
+// reads it; a long one (a record) by its name alone.
+template <typename Match>
+std::string Via(const Calls& calls, std::string_view name, Match matches) {
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+    if ((*it)->Is(name) && matches(**it)) {
+      std::string text = sim::Describe(**it);
+      if (text.size() > 110) text = (*it)->Name() + "(...)";
+      return "  <- " + text;
+    }
+  }
+  return "";
+}
+std::string Via(const Calls& calls, std::string_view name) {
+  return Via(calls, name, [](const sim::LoggedCall&) { return true; });
+}
+auto FirstArgIs(std::int32_t value) {
+  return [value](const sim::LoggedCall& call) { return !call.args.empty() && call.Int(0) == value; };
+}
+
+int CountCalls(const Calls& calls, std::string_view name) {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [name](const sim::LoggedCall* call) {
+    return call->Is(name);
+  }));
+}
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string Cash(std::int32_t cents) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s$%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100,
+                std::abs(cents) % 100);
+  return buffer;
+}
+
+std::string ClockText(int hour, int minute, int second) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hour, minute, second);
+  return buffer;
+}
+
+// ---- The menu on screen ---------------------------------------------------
+
+MenuOnScreen ReadMenuOnScreen(const Calls& frameCalls) {
+  MenuOnScreen menu;
+  struct Line {
+    float y;
+    float x;
+    std::string text;
+  };
+  std::vector<Line> texts;
+  for (const preview::DrawItem& item : preview::ReadFrameDrawing(frameCalls)) {
+    menu.shown = true;
+    if (item.kind != preview::DrawItem::Kind::Text) continue;
+    texts.push_back({item.text.y, item.text.x, Trim(preview::ParseTextMarkup(item.text.markup).PlainText())});
+  }
+  if (texts.empty()) return menu;
+  std::stable_sort(texts.begin(), texts.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
+  static const std::regex kCounter("[0-9]+ of [0-9]+");
+  const auto counter = std::find_if(texts.begin(), texts.end(),
+                                    [](const Line& line) { return std::regex_match(line.text, kCounter); });
+  menu.title = texts[0].text;
+  if (texts.size() > 1) menu.subtitle = texts[1].text;
+  if (counter == texts.end()) return menu;
+  menu.counter = counter->text;
+  for (auto it = texts.begin() + std::min<std::ptrdiff_t>(2, counter - texts.begin()); it != counter; ++it) {
+    // A picker's value stands on its label's line.
+    if (!menu.rows.empty() && it != texts.begin() && std::fabs(std::prev(it)->y - it->y) < 1e-6f &&
+        it - texts.begin() > 2) {
+      menu.rows.back() += "  " + it->text;
+    } else {
+      menu.rows.push_back(it->text);
+    }
+  }
+  for (auto it = std::next(counter); it != texts.end(); ++it) menu.footer = it->text;
+  return menu;
+}
+
+// ---- The transcript's parts -----------------------------------------------
+
+void Transcript::Add(int frame, std::string line) { frames_[frame].lines.push_back(std::move(line)); }
+
+void Transcript::Note(int frame, std::string text) { Add(frame, std::move(text)); }
+
+void Transcript::StepStarts(const Step& step, int frame, const std::string& result) {
+  Add(frame, "> " + step.source + "    (line " + std::to_string(step.line) + ")" +
+                 (result.empty() ? "" : " -> " + result));
+}
+
+void Transcript::Start(const sim::World& world) {
+  weather_ = world.weather.current;
+  hour_ = world.clock.hour();
+  clockPaused_ = world.clock.paused;
+  minimapShown_ = world.map.minimapShown;
+  scriptView_ = world.cameras.view() == sim::View::ScriptCamera;
+  liveCameras_ = world.cameras.liveCount();
+}
+
+std::string Transcript::Who(std::int32_t handle, const sim::World& world) const {
+  if (handle == world.peds.player().handle) return "the player";
+  if (handle != 0 && handle == sellerHandle_) return "the seller";
+  return "ped " + std::to_string(handle);
+}
+
+void Transcript::FrameRun(int frame, const sim::World& world, const sim::CallLog& log) {
+  Calls calls;
+  const auto& all = log.All();
+  for (; logCursor_ < all.size(); ++logCursor_) {
+    if (all[logCursor_].frame == frame) calls.push_back(&all[logCursor_]);
+  }
+  Peds(frame, world, calls);
+  Blips(frame, world, calls);
+  Prompts(frame, world, calls);
+  Menu(frame, calls);
+  Heard(frame, world, calls);
+  Granted(frame, world, calls);
+  Shown(frame, world, calls);
+  Surroundings(frame, world, calls);
+
+  char header[160];
+  std::snprintf(header, sizeof header, "frame %d   player %.1f from the seller's spot, clock %s, cash %s", frame,
+                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
+                ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
+                Cash(world.money.cashCents).c_str());
+  frames_[frame].header = header;
+}
+
+void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
+  std::map<std::int32_t, std::uint32_t> now;
+  for (const sim::PedState* ped : world.peds.ScriptPeds()) now[ped->handle] = ped->model;
+  for (const auto& [handle, model] : now) {
+    if (peds_.count(handle)) continue;
+    const sim::PedState* ped = world.peds.Find(handle);
+    const bool atSpot = ped != nullptr && sim::Distance(ped->position, sim::kSellerSpot) < 1.0f;
+    if (atSpot) sellerHandle_ = handle;
+    Add(frame, std::string(atSpot ? "the seller is made" : "a ped is made") + " (ped " + std::to_string(handle) +
+                   ", model " + HashName(model) + ")" + Via(calls, "PED::CREATE_PED"));
+  }
+  for (const auto& [handle, model] : peds_) {
+    if (now.count(handle)) continue;
+    const std::string via = Via(calls, "PED::DELETE_PED");
+    Add(frame, (handle == sellerHandle_ ? std::string("the seller") : "ped " + std::to_string(handle)) +
+                   (via.empty() ? " is gone (the game removed him)" : " is removed" + via));
+  }
+  peds_ = std::move(now);
+  const bool frozen = world.peds.player().frozen;
+  if (frozen != playerFrozen_) {
+    Add(frame, std::string(frozen ? "the player is held still" : "the player can move again") +
+                   Via(calls, "ENTITY::FREEZE_ENTITY_POSITION"));
+    playerFrozen_ = frozen;
+  }
+}
+
+void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
+  for (const auto& [handle, blip] : world.map.blips()) {
+    const bool isNew = !blipModifiers_.count(handle);
+    std::set<std::uint32_t>& seen = blipModifiers_[handle];
+    const std::string name = blip.name.empty() ? "blip " + std::to_string(handle) : "blip " + Quoted(blip.name);
+    if (isNew) {
+      Add(frame, name + " is on the map" + Via(calls, "MAP::BLIP_ADD_FOR_COORDS"));
+    }
+    for (std::uint32_t modifier : blip.modifiers) {
+      if (!seen.count(modifier)) {
+        Add(frame, name + " takes " + HashName(modifier) + Via(calls, "MAP::BLIP_ADD_MODIFIER", FirstArgIs(handle)));
+      }
+    }
+    for (std::uint32_t modifier : seen) {
+      if (!blip.modifiers.count(modifier)) {
+        Add(frame, name + " loses " + HashName(modifier) +
+                       Via(calls, "MAP::BLIP_REMOVE_MODIFIER", FirstArgIs(handle)));
+      }
+    }
+    seen = blip.modifiers;
+  }
+}
+
+void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls) {
+  for (const auto& [id, prompt] : world.prompts.all()) {
+    auto [it, isNew] = prompts_.try_emplace(id);
+    PromptSeen& seen = it->second;
+    const std::string name = "prompt " + std::to_string(id) + (prompt.text.empty() ? "" : " " + Quoted(prompt.text));
+    if (isNew) {
+      Add(frame, name + " is made (" + HashName(prompt.control) + ", " +
+                     (prompt.holdMilliseconds > 0 ? "hold " + std::to_string(prompt.holdMilliseconds) + " ms"
+                                                  : std::string("press")) +
+                     ")" + Via(calls, "HUD::_UI_PROMPT_REGISTER_BEGIN"));
+      seen.visible = true;  // the game's defaults for a new prompt
+      seen.enabled = true;
+    }
+    if (prompt.deleted != seen.deleted && prompt.deleted) {
+      Add(frame, name + " is deleted" + Via(calls, "HUD::_UI_PROMPT_DELETE", FirstArgIs(id)));
+    }
+    if (prompt.visible != seen.visible) {
+      Add(frame, name + (prompt.visible ? " is shown" : " is hidden") +
+                     Via(calls, "HUD::_UI_PROMPT_SET_VISIBLE", FirstArgIs(id)));
+    }
+    if (prompt.enabled != seen.enabled) {
+      Add(frame, name + (prompt.enabled ? " is enabled" : " is disabled") +
+                     Via(calls, "HUD::_UI_PROMPT_SET_ENABLED", FirstArgIs(id)));
+    }
+    seen = {prompt.text, prompt.visible, prompt.enabled, prompt.deleted};
+  }
+  // Completions the script saw this frame, once per prompt however often it asked.
+  std::set<std::int32_t> completed;
+  for (const sim::LoggedCall* call : calls) {
+    const bool hold = call->Is("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED");
+    const bool press = call->Is("HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED");
+    if ((!hold && !press) || static_cast<std::uint32_t>(call->result) == 0) continue;
+    if (!completed.insert(call->Int(0)).second) continue;
+    const auto found = prompts_.find(call->Int(0));
+    const std::string text = found != prompts_.end() ? " " + Quoted(found->second.text) : "";
+    Add(frame, "prompt " + std::to_string(call->Int(0)) + text + (hold ? " hold completed" : " pressed") +
+                   "  <- " + sim::Describe(*call) + " answered true");
+  }
+}
+
+void Transcript::Menu(int frame, const Calls& calls) {
+  MenuOnScreen now = ReadMenuOnScreen(calls);
+  if (now.shown && !menu_.shown) {
+    std::string rows;
+    for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
+    Add(frame, "menu on screen: " + Quoted(now.title) + " / " + Quoted(now.subtitle) + ", rows " + rows +
+                   ", counter " + Quoted(now.counter) + ", footer " + Quoted(now.footer) +
+                   "  <- GRAPHICS::DRAW_SPRITE x" + std::to_string(CountCalls(calls, "GRAPHICS::DRAW_SPRITE")) +
+                   ", UIDEBUG::_BG_DISPLAY_TEXT x" + std::to_string(CountCalls(calls, "UIDEBUG::_BG_DISPLAY_TEXT")));
+  } else if (!now.shown && menu_.shown) {
+    Add(frame, "menu off screen (nothing drawn)");
+  } else if (now.shown) {
+    if (now.title != menu_.title || now.subtitle != menu_.subtitle) {
+      Add(frame, "page " + Quoted(now.title) + " / " + Quoted(now.subtitle) + " on screen");
+    }
+    if (now.counter != menu_.counter || now.footer != menu_.footer) {
+      Add(frame, "selection " + Quoted(now.counter) + ", footer " + Quoted(now.footer));
+    }
+    if (now.rows != menu_.rows && now.title == menu_.title) {
+      std::string rows;
+      for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
+      Add(frame, "rows now " + rows);
+    }
+  }
+  menu_ = std::move(now);
+}
+
+void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
+  const auto& lines = world.audio.lines();
+  int heard = 0;
+  for (; linesSeen_ < lines.size(); ++linesSeen_, ++heard) {
+    const sim::SpokenLine& line = lines[linesSeen_];
+    Add(frame, Who(line.speaker, world) + " says " + Quoted(line.line) + " (voice " + line.voice + ")" +
+                   "  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
+  }
+  for (const sim::LoggedCall* call : calls) {
+    if (!call->Is("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE")) continue;
+    if (heard-- > 0) continue;
+    const std::string line = call->args.size() > 1 && !call->args[1].recordTexts.empty()
+                                 ? call->args[1].recordTexts[0]
+                                 : std::string();
+    Add(frame, "nobody hears " + Quoted(line) + ": ped " + std::to_string(call->Int(0)) +
+                   " does not exist  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
+  }
+  const auto& sounds = world.audio.sounds();
+  for (; soundsSeen_ < sounds.size(); ++soundsSeen_) {
+    const sim::PlayedSound& sound = sounds[soundsSeen_];
+    Add(frame, "sound " + Quoted(sound.name) + " of " + Quoted(sound.soundSet) + "  <- AUDIO::PLAY_SOUND_FRONTEND");
+  }
+}
+
+void Transcript::Granted(int frame, const sim::World& world, const Calls& calls) {
+  const auto& added = world.inventory.added();
+  int granted = 0;
+  for (; itemsSeen_ < added.size(); ++itemsSeen_, ++granted) {
+    const sim::AddedItem& item = added[itemsSeen_];
+    Add(frame, "item granted: " + HashName(item.item) + " (now " + std::to_string(world.inventory.Count(item.item)) +
+                   " in the inventory)  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
+  }
+  const int refused = CountCalls(calls, "INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID") - granted;
+  if (refused > 0) Add(frame, "the inventory refused an item  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
+}
+
+void Transcript::Shown(int frame, const sim::World& world, const Calls&) {
+  const auto& toasts = world.notifications.toasts();
+  for (; toastsSeen_ < toasts.size(); ++toastsSeen_) {
+    const sim::Toast& toast = toasts[toastsSeen_];
+    Add(frame, "toast " + Quoted(toast.text) + " with icon " + HashName(toast.icon) + " from " +
+                   Quoted(toast.textureDict) + "  <- UIFEED::_UI_FEED_POST_SAMPLE_TOAST_RIGHT");
+  }
+  const auto& messages = world.notifications.messages();
+  for (; messagesSeen_ < messages.size(); ++messagesSeen_) {
+    Add(frame, "text message " + Quoted(messages[messagesSeen_].text) + "  <- UILOG::_UILOG_PRINT_CACHED_OBJECTIVE");
+  }
+}
+
+void Transcript::Surroundings(int frame, const sim::World& world, const Calls& calls) {
+  if (world.weather.current != weather_) {
+    Add(frame, "weather " + HashName(weather_) + " -> " + HashName(world.weather.current) +
+                   Via(calls, "MISC::SET_WEATHER_TYPE"));
+    weather_ = world.weather.current;
+  }
+  for (const sim::LoggedCall* call : calls) {
+    if (call->Is("CLOCK::SET_CLOCK_TIME")) {
+      Add(frame, "clock set to " + ClockText(call->Int(0), call->Int(1), call->Int(2)) + "  <- " +
+                     sim::Describe(*call));
+    }
+  }
+  if (world.clock.paused != clockPaused_) {
+    Add(frame, std::string(world.clock.paused ? "clock paused" : "clock running") + Via(calls, "CLOCK::PAUSE_CLOCK"));
+    clockPaused_ = world.clock.paused;
+  }
+  if (world.clock.hour() != hour_) {
+    if (CountCalls(calls, "CLOCK::SET_CLOCK_TIME") == 0) Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
+    hour_ = world.clock.hour();
+  }
+  const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
+  if (scriptView != scriptView_) {
+    Add(frame, std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
+                   Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
+    scriptView_ = scriptView;
+  }
+  if (world.cameras.liveCount() != liveCameras_) {
+    const std::string via = world.cameras.liveCount() > liveCameras_ ? Via(calls, "CAM::CREATE_CAMERA")
+                                                                     : Via(calls, "CAM::DESTROY_ALL_CAMS");
+    Add(frame, "script cameras alive: " + std::to_string(world.cameras.liveCount()) + via);
+    liveCameras_ = world.cameras.liveCount();
+  }
+  if (world.map.minimapShown != minimapShown_) {
+    Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") + Via(calls, "MAP::DISPLAY_RADAR"));
+    minimapShown_ = world.map.minimapShown;
+  }
+  const auto& taken = world.money.taken();
+  std::int32_t after = world.money.cashCents;
+  for (std::size_t i = taken.size(); i > cashSeen_; --i) after += taken[i - 1].cents;
+  int decrements = 0;
+  for (; cashSeen_ < taken.size(); ++cashSeen_, ++decrements) {
+    const std::int32_t before = after;
+    after -= taken[cashSeen_].cents;
+    Add(frame, "cash " + Cash(before) + " -> " + Cash(after) + "  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE(" +
+                   std::to_string(taken[cashSeen_].cents) + ")");
+  }
+  if (CountCalls(calls, "MONEY::_MONEY_DECREMENT_CASH_BALANCE") > decrements) {
+    Add(frame, "cash not taken (not enough)  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE");
+  }
+}
+
+std::string Transcript::Text() const {
+  std::string out;
+  for (const auto& [frame, lines] : frames_) {
+    if (lines.lines.empty()) continue;
+    out += lines.header.empty() ? "after frame " + std::to_string(frame - 1) : lines.header;
+    out += "\n";
+    for (const std::string& line : lines.lines) out += "    " + line + "\n";
+  }
+  return out;
+}
+
+}  // namespace simcmd

@@ -1,0 +1,98 @@
+#pragma once
+// The readable account of a scenario run: frame by frame, what happened in
+// the world (seller made and removed, lines spoken, sounds played, prompts
+// shown and enabled, the menu on screen, items granted, toasts and text
+// messages, weather, clock, camera, minimap and cash), each with the native
+// call that did it, by the game's name. Frames in which nothing happened are
+// left out. The recorder compares the world after each frame with the world
+// after the frame before.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/CallLog.h"
+#include "sim/command/ScenarioScript.h"
+
+namespace sim {
+class World;
+}
+
+namespace simcmd {
+
+// What the menu showed in one frame, read from its drawn texts.
+struct MenuOnScreen {
+  bool shown = false;
+  std::string title;
+  std::string subtitle;
+  std::string counter;  // "1 of 3"
+  std::string footer;   // the selected row's footer
+  std::vector<std::string> rows;
+};
+
+MenuOnScreen ReadMenuOnScreen(const std::vector<const sim::LoggedCall*>& frameCalls);
+
+class Transcript {
+ public:
+  // The world before the first frame, so that only changes are written.
+  void Start(const sim::World& world);
+  // A step of the scenario starts; it is written at the frame it starts in
+  // (a snapshot at the frame it pictures), with what it made, if anything.
+  void StepStarts(const Step& step, int frame, const std::string& result = "");
+  void Note(int frame, std::string text);
+  // The frame `frame` was run: compare and write what changed.
+  void FrameRun(int frame, const sim::World& world, const sim::CallLog& log);
+
+  std::string Text() const;
+  const MenuOnScreen& menu() const { return menu_; }
+
+ private:
+  struct PromptSeen {
+    std::string text;
+    bool visible = false;
+    bool enabled = false;
+    bool deleted = false;
+  };
+  void Add(int frame, std::string line);
+  void Prompts(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Peds(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Blips(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Heard(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Granted(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Shown(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Surroundings(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Menu(int frame, const std::vector<const sim::LoggedCall*>& calls);
+  std::string Who(std::int32_t handle, const sim::World& world) const;
+
+  struct FrameLines {
+    std::string header;
+    std::vector<std::string> lines;
+  };
+  std::map<int, FrameLines> frames_;
+  std::size_t logCursor_ = 0;
+  bool first_ = true;
+
+  std::map<std::int32_t, PromptSeen> prompts_;
+  std::map<std::int32_t, std::uint32_t> peds_;
+  std::map<std::int32_t, std::set<std::uint32_t>> blipModifiers_;
+  std::int32_t sellerHandle_ = 0;
+  std::size_t linesSeen_ = 0, soundsSeen_ = 0, itemsSeen_ = 0, toastsSeen_ = 0, messagesSeen_ = 0,
+              cashSeen_ = 0;
+  bool scriptView_ = false;
+  std::size_t liveCameras_ = 0;
+  bool minimapShown_ = true;
+  bool playerFrozen_ = false;
+  std::uint32_t weather_ = 0;
+  int hour_ = -1;
+  bool clockPaused_ = false;
+  MenuOnScreen menu_;
+};
+
+// "$99.75"
+std::string Cash(std::int32_t cents);
+// "09:05:00"
+std::string ClockText(int hour, int minute, int second);
+
+}  // namespace simcmd

@@ -1,0 +1,107 @@
+#include "sim/command/WorldPanel.h"
+
+#include <cstdio>
+#include <map>
+
+#include "sim/HashNames.h"
+#include "sim/World.h"
+#include "sim/command/InputNames.h"
+#include "sim/world/Scenario.h"
+
+namespace simcmd {
+namespace {
+
+constexpr std::size_t kLinesShown = 3;
+
+std::string NameOr(std::uint32_t hash, const char* fallback) {
+  if (auto name = sim::NameOfHash(hash)) return *name;
+  return fallback;
+}
+
+preview::PanelSection Place(const sim::World& world) {
+  char distance[96];
+  std::snprintf(distance, sizeof distance, "%.1f units from the seller's spot",
+                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)));
+  preview::PanelSection section{"Player", {distance}};
+  if (world.peds.player().frozen) section.lines.push_back("held still");
+  const sim::PedState* seller = nullptr;
+  for (const sim::PedState* ped : world.peds.ScriptPeds()) {
+    if (sim::Distance(ped->position, sim::kSellerSpot) < 1.0f) seller = ped;
+  }
+  if (seller == nullptr) {
+    section.lines.push_back("no seller at the spot");
+  } else {
+    std::string state = "seller: ped " + std::to_string(seller->handle);
+    if (seller->dead) state += ", dead";
+    if (seller->fleeing) state += ", fleeing";
+    section.lines.push_back(state);
+  }
+  section.lines.push_back(world.cameras.view() == sim::View::ScriptCamera ? "view: the script's camera"
+                                                                          : "view: the game's own camera");
+  return section;
+}
+
+preview::PanelSection Heard(const sim::World& world) {
+  preview::PanelSection section{"Last lines spoken", {}};
+  const auto& lines = world.audio.lines();
+  const std::size_t first = lines.size() > kLinesShown ? lines.size() - kLinesShown : 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const bool player = lines[i].speaker == world.peds.player().handle;
+    section.lines.push_back(std::string(player ? "player: " : "seller: ") + lines[i].line);
+  }
+  if (section.lines.empty()) section.lines.push_back("none yet");
+  return section;
+}
+
+preview::PanelSection Notification(const sim::World& world) {
+  preview::PanelSection section{"Last notification", {}};
+  const auto& toasts = world.notifications.toasts();
+  const auto& messages = world.notifications.messages();
+  const int toastFrame = toasts.empty() ? -1 : toasts.back().frame;
+  const int messageFrame = messages.empty() ? -1 : messages.back().frame;
+  if (toastFrame < 0 && messageFrame < 0) {
+    section.lines.push_back("none yet");
+  } else if (toastFrame >= messageFrame) {
+    section.lines.push_back("toast: " + toasts.back().text);
+  } else {
+    section.lines.push_back("message: " + messages.back().text);
+  }
+  return section;
+}
+
+preview::PanelSection Inventory(const sim::World& world) {
+  preview::PanelSection section{"Inventory (granted this run)", {}};
+  std::map<std::string, int> counts;
+  for (const sim::AddedItem& item : world.inventory.added()) ++counts[NameOr(item.item, "an unnamed item")];
+  for (const auto& [name, count] : counts) section.lines.push_back(std::to_string(count) + " x " + name);
+  if (section.lines.empty()) section.lines.push_back("nothing yet");
+  return section;
+}
+
+}  // namespace
+
+preview::Scene DescribeWorld(const sim::World& world, const std::string& caption) {
+  preview::Scene scene;
+  scene.scriptedCamera = world.cameras.view() == sim::View::ScriptCamera;
+  scene.radarShown = world.map.minimapShown;
+  scene.caption = caption;
+  for (const auto& [id, prompt] : world.prompts.all()) {
+    if (prompt.deleted || !prompt.visible || !prompt.registered) continue;
+    const double held = prompt.holdMilliseconds > 0
+                            ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
+                            : 0.0;
+    scene.prompts.push_back({KeyLabelForControl(prompt.control), prompt.text, prompt.enabled, held});
+  }
+  const std::string weather = NameOr(world.weather.current, "unknown");
+  scene.panel.push_back({"Clock", {ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()) +
+                                   (world.clock.paused ? " (paused)" : "")}});
+  scene.panel.push_back({"Weather", {weather}});
+  scene.panel.push_back(Place(world));
+  scene.panel.push_back(Heard(world));
+  scene.panel.push_back(Notification(world));
+  scene.panel.push_back(Inventory(world));
+  scene.panel.push_back({"Cash", {Cash(world.money.cashCents)}});
+  return scene;
+}
+
+}  // namespace simcmd
