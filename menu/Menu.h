@@ -7,6 +7,7 @@
 //   Menu.cpp        construction, page registry, page switches
 //   MenuInput.cpp   reading the input, actions, suppressing game controls
 //   MenuUpdate.cpp  the frame update
+//   MenuControls.h  the controls that drive the menu
 //   render/MenuDraw.cpp  Menu::Draw
 #include <cstdint>
 #include <map>
@@ -70,4 +71,12 @@ class Menu {
   Prompt backPrompt = 0;
   bool selectPressed = false;
   bool backPressed = false;
+
+ private:
+  // The selection saved for `pageId`, or 0 when none is saved.
+  std::int32_t SavedSelection(std::int32_t pageId) const;
+  // Steps a picker's value by one, wrapping, and runs its action.
+  void StepValue(VectorOption& picker, int direction);
+  // The row at `index` of the current page is a caption that moves step over.
+  bool IsUnselectableRow(std::int32_t index) const;
 };

@@ -1,3 +1,50 @@
+// One frame of the menu: read the input, act on it while open, keep game
+// controls from the game, draw, and show the prompts exactly while open.
+#include <cstdint>
+
+#include "host/NativeCall.h"
+#include "host/Natives.h"
 #include "menu/Menu.h"
 
-void Menu::Update() {}
+namespace {
+
+// CAM::DESTROY_ALL_CAMS(1): after a Back, no scripted camera is left on the seller.
+constexpr std::uint64_t kDestroyAllCams = 0x163600D6E136C9F8;
+
+void ShowPrompt(Prompt prompt, bool shown) {
+  UiPromptSetVisible(prompt, shown);
+  UiPromptSetEnabled(prompt, shown);
+}
+
+}  // namespace
+
+void Menu::Update() {
+  PollInput();
+
+  // Actions see the menu as it was when the frame began; a Back that closes
+  // it does not stop the moves after it.
+  if (isOpen) {
+    if (selectPressed) Select();
+    if (backPressed) {
+      Back();
+      // Every Back returns the view from the seller's camera to the game's.
+      RenderScriptCams(false);
+      NativeCall(kDestroyAllCams, true);
+    }
+    if (upPressed) MoveUp();
+    if (downPressed) MoveDown();
+    if (leftPressed) MoveLeft();
+    if (rightPressed) MoveRight();
+  }
+
+  DisableGameControls();
+
+  if (isOpen) {
+    if (currentSubmenu == nullptr) return;
+    Draw();
+    DisplayRadar(false);
+  }
+
+  ShowPrompt(selectPrompt, isOpen);
+  ShowPrompt(backPrompt, isOpen);
+}

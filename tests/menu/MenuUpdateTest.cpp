@@ -1,0 +1,283 @@
+// One frame of the menu: input, actions in their fixed order, game controls
+// kept from the game, drawing, and the prompts shown exactly while open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/menu/MenuFixture.h"
+
+namespace {
+
+using menutest::MenuTest;
+using menutest::Sound;
+using simtest::CallsAre;
+using simtest::CallsInclude;
+using simtest::ExpectedCall;
+using simtest::HashOf;
+using simtest::Only;
+using Calls = std::vector<const sim::LoggedCall*>;
+using Names = std::vector<std::string>;
+
+// The natives the menu calls for input, sounds, the view, suppression and
+// prompts; anything else in a frame of the menu is drawing.
+bool IsMenuStateCall(const sim::LoggedCall& call) {
+  if (call.kind == sim::CallKind::GlobalAccess) return true;
+  for (std::string_view name :
+       {"PAD::IS_USING_KEYBOARD_AND_MOUSE", "PAD::IS_CONTROL_JUST_RELEASED",
+        "PAD::IS_CONTROL_JUST_PRESSED", "PAD::IS_DISABLED_CONTROL_JUST_PRESSED",
+        "PAD::DISABLE_CONTROL_ACTION", "HUD::_UI_PROMPT_IS_VALID", "HUD::_UI_PROMPT_IS_ACTIVE",
+        "HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", "HUD::_UI_PROMPT_SET_VISIBLE",
+        "HUD::_UI_PROMPT_SET_ENABLED", "AUDIO::_STOP_SOUND_WITH_NAME", "AUDIO::PLAY_SOUND_FRONTEND",
+        "MAP::DISPLAY_RADAR", "CAM::RENDER_SCRIPT_CAMS", "CAM::DESTROY_ALL_CAMS"}) {
+    if (call.Is(name)) return true;
+  }
+  return false;
+}
+
+Calls Drawing(const Calls& frame) {
+  Calls drawn;
+  for (const sim::LoggedCall* call : frame) {
+    if (!IsMenuStateCall(*call)) drawn.push_back(call);
+  }
+  return drawn;
+}
+
+Calls Last(const Calls& calls, std::size_t count) {
+  return Calls(calls.end() - static_cast<std::ptrdiff_t>(std::min(count, calls.size())),
+               calls.end());
+}
+
+class MenuUpdateTest : public MenuTest {
+ protected:
+  // Page 0: two plain rows and, on row 2, a link to page 1 of three rows.
+  void AddPages() {
+    menu->AddSubmenu("PERIODICO", "", 0, 8, [this](Submenu* page) {
+      page->AddRegularOption("No. 72", "", [this] { ++bought; });
+      page->AddRegularOption("No. 73", "", nullptr);
+      page->AddSubmenuOption("Examples", "", 1);
+      page->AddRegularOption("No. 74", "", nullptr);
+      page->AddRegularOption("No. 75", "", nullptr);
+    });
+    AddPlainPage(1, 3);
+    menu->GoToMainPage();
+  }
+
+  std::vector<ExpectedCall> PromptsShown(bool shown) const {
+    return {{"HUD::_UI_PROMPT_SET_VISIBLE", {menu->selectPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_ENABLED", {menu->selectPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_VISIBLE", {menu->backPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_ENABLED", {menu->backPrompt, shown}}};
+  }
+
+  Calls Frame(int frame) const { return host.log().InFrame(frame); }
+  Names SoundsIn(int frame) const {
+    Names names;
+    for (const sim::LoggedCall* call : Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND"})) {
+      names.push_back(call->Text(0));
+    }
+    return names;
+  }
+  void Tap(std::initializer_list<const char*> controls) {
+    for (const char* control : controls) world().controls.Tap(control);
+  }
+
+  int bought = 0;
+};
+
+const ExpectedCall kViewBackToTheGame{"CAM::RENDER_SCRIPT_CAMS",
+                                      {false, false, 3000, true, false, 0}};
+const ExpectedCall kNoScriptCamerasLeft{"CAM::DESTROY_ALL_CAMS", {true}};
+
+TEST_F(MenuUpdateTest, AClosedMenuTakesNoActionAndEndsEachFrameWithItsPromptsHidden) {
+  AddPages();
+  Show(0, 1);
+  Tap({"INPUT_GAME_MENU_ACCEPT", "INPUT_GAME_MENU_CANCEL", "INPUT_GAME_MENU_DOWN",
+       "INPUT_GAME_MENU_RIGHT"});
+  const int frame = RunFrame();
+  const int quiet = RunFrame();
+
+  EXPECT_FALSE(menu->isOpen);
+  EXPECT_EQ(menu->selectedIndex, 1);
+  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
+  for (const int f : {frame, quiet}) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    const Calls calls = Frame(f);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.front()->Is("PAD::IS_USING_KEYBOARD_AND_MOUSE")) << "the input is read first";
+    EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(false)));
+    EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR",
+                                      "CAM::RENDER_SCRIPT_CAMS", "PAD::DISABLE_CONTROL_ACTION"}),
+                         {}));
+    EXPECT_TRUE(CallsAre(Drawing(calls), {}));
+  }
+}
+
+TEST_F(MenuUpdateTest, AnOpenMenuSuppressesDrawsAndShowsItsPrompts) {
+  AddPages();
+  menu->SetOpen(true);
+  log().Clear();
+  const int frame = RunFrame();
+  const Calls calls = Frame(frame);
+  EXPECT_TRUE(CallsInclude(
+      calls, {{"PAD::DISABLE_CONTROL_ACTION", {0, HashOf("INPUT_SELECT_RADAR_MODE"), false}},
+              {"PAD::DISABLE_CONTROL_ACTION", {0, HashOf("INPUT_HUD_SPECIAL"), false}},
+              {"MAP::DISPLAY_RADAR", {false}}}));
+  EXPECT_TRUE(CallsAre(Last(calls, 5), {{"MAP::DISPLAY_RADAR", {false}},
+                                        PromptsShown(true)[0],
+                                        PromptsShown(true)[1],
+                                        PromptsShown(true)[2],
+                                        PromptsShown(true)[3]}))
+      << "the drawing's closing call, then the prompts";
+  for (const char* label : {"Select", "Back"}) {
+    EXPECT_TRUE(world().prompts.FindByText(label)->active()) << label;
+  }
+}
+
+TEST_F(MenuUpdateTest, SelectAndBackInOneFrameEnterALinkedPageAndLeaveItAgain) {
+  AddPages();
+  Show(0, 2);
+  menu->SetOpen(true);
+  RunFrame();  // the prompts are shown from here on
+  Tap({"INPUT_GAME_MENU_ACCEPT", "INPUT_GAME_MENU_CANCEL"});
+  const int frame = RunFrame();
+
+  EXPECT_TRUE(menu->isOpen);
+  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
+  EXPECT_EQ(menu->selectedIndex, 2);
+  EXPECT_TRUE(menu->history.empty());
+  EXPECT_TRUE(menu->savedSelections.empty());
+  EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
+                                           "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
+                       {Sound("SELECT", "HUD_SHOP_SOUNDSET"),
+                        Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                        kViewBackToTheGame,
+                        kNoScriptCamerasLeft,
+                        {"MAP::DISPLAY_RADAR", {false}}}));
+}
+
+TEST_F(MenuUpdateTest, BackThatClosesTheMenuStillLetsUpRunButNothingIsDrawn) {
+  AddPages();
+  Show(0, 2);
+  menu->SetOpen(true);
+  RunFrame();
+  Tap({"INPUT_GAME_MENU_CANCEL", "INPUT_GAME_MENU_UP"});
+  const int frame = RunFrame();
+
+  EXPECT_FALSE(menu->isOpen);
+  EXPECT_EQ(menu->selectedIndex, 1) << "up still moved the selection";
+  const Calls calls = Frame(frame);
+  EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
+                                    "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
+                       {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                        Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
+                        {"MAP::DISPLAY_RADAR", {true}},
+                        kViewBackToTheGame,
+                        kNoScriptCamerasLeft,
+                        Sound("NAV_UP", "Ledger_Sounds")}))
+      << "the minimap gets 1 from closing and no 0 from drawing";
+  EXPECT_TRUE(CallsAre(Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}), {})) << "no controls kept";
+  EXPECT_TRUE(CallsAre(Drawing(calls), {}));
+  EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(false)));
+}
+
+TEST_F(MenuUpdateTest, BackOnAnInnerPageRestoresTheViewAndKeepsTheMenuOpen) {
+  AddPages();
+  Show(0, 2);
+  menu->SetOpen(true);
+  menu->Select();
+  ASSERT_EQ(menu->currentSubmenu->id, 1);
+  RunFrame();
+  Tap({"INPUT_GAME_MENU_CANCEL"});
+  const int frame = RunFrame();
+
+  EXPECT_TRUE(menu->isOpen);
+  EXPECT_EQ(menu->currentSubmenu->id, 0);
+  EXPECT_EQ(menu->selectedIndex, 2);
+  const Calls calls = Frame(frame);
+  EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
+                                    "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
+                       {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                        kViewBackToTheGame,
+                        kNoScriptCamerasLeft,
+                        {"MAP::DISPLAY_RADAR", {false}}}));
+  EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(true)));
+}
+
+TEST_F(MenuUpdateTest, ActionsOfOneFrameRunSelectBackUpDownLeftRight) {
+  int changes = 0;
+  menu->AddSubmenu("Time", "", 2, 8, [&changes](Submenu* page) {
+    page->AddVectorOption("Hour", "", {"5", "6", "7"}, [&changes] { ++changes; });
+    page->AddRegularOption("Set", "", nullptr);
+    page->AddRegularOption("Pause", "", nullptr);
+  });
+  AddPlainPage(0, 1);
+  Show(2, 0);
+  menu->SetOpen(true);
+  RunFrame();
+  Tap({"INPUT_GAME_MENU_RIGHT", "INPUT_GAME_MENU_LEFT", "INPUT_GAME_MENU_DOWN",
+       "INPUT_GAME_MENU_UP", "INPUT_GAME_MENU_ACCEPT"});
+  const int frame = RunFrame();
+
+  // Select steps the picker, up wraps to the last row and down back to the
+  // picker, then left and right step it again.
+  EXPECT_EQ(SoundsIn(frame), (Names{"SELECT", "NAV_UP", "NAV_DOWN", "NAV_LEFT", "NAV_RIGHT"}));
+  EXPECT_EQ(menu->selectedIndex, 0);
+  const auto& picker = static_cast<const VectorOption&>(*menu->submenus.at(2).rows[0]);
+  EXPECT_EQ(picker.valueIndex, 1);
+  EXPECT_EQ(picker.currentValue, "6");
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(MenuUpdateTest, ASelectInTheFrameTheMenuOpensActs) {
+  AddPages();
+  Tap({"INPUT_GAME_MENU_ACCEPT"});
+  menu->SetOpen(true);  // the seller opens it before the menu's update
+  RunFrame();
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(MenuUpdateTest, AnOpenMenuWithoutAPageDrawsNothingAndLeavesThePromptsAlone) {
+  menu->SetOpen(true);
+  log().Clear();
+  const int frame = RunFrame();
+  const Calls calls = Frame(frame);
+  EXPECT_TRUE(CallsAre(Only(calls, {"HUD::_UI_PROMPT_SET_VISIBLE", "HUD::_UI_PROMPT_SET_ENABLED",
+                                    "MAP::DISPLAY_RADAR"}),
+                       {}));
+  EXPECT_TRUE(CallsAre(Drawing(calls), {}));
+  EXPECT_FALSE(Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}).empty()) << "controls are still kept";
+}
+
+TEST_F(MenuUpdateTest, TheGamepadGlobalIsWrittenInEveryOpenFrameAndOnlyThen) {
+  struct Case {
+    const char* what;
+    bool keyboard, open;
+  };
+  for (const Case& c :
+       {Case{"gamepad, open", false, true}, Case{"gamepad, closed", false, false},
+        Case{"keyboard, open", true, true}, Case{"keyboard, closed", true, false}}) {
+    SCOPED_TRACE(c.what);
+    menu = std::make_unique<Menu>();
+    AddPages();
+    menu->isOpen = c.open;
+    world().controls.usingKeyboard = c.keyboard;
+    host.Global(1900699) = 0;
+    const bool written = !c.keyboard && c.open;
+    for (int i = 0; i < 3; ++i) {
+      const int frame = RunFrame();
+      int writes = 0;
+      for (const sim::LoggedCall* call : Frame(frame)) {
+        if (call->kind == sim::CallKind::GlobalAccess && call->hash == 1900699u) ++writes;
+      }
+      EXPECT_EQ(writes, written ? 1 : 0) << "frame " << frame;
+      host.Global(1900699) = 0;
+      RunFrame();
+      EXPECT_EQ(host.Global(1900699), written ? 2u : 0u);
+      host.Global(1900699) = 0;
+    }
+  }
+}
+
+}  // namespace
