@@ -10,8 +10,6 @@ function(ns_add_plugin_objects target)
   add_library(${target} OBJECT ${NS_PLUGIN_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${NS_WARNINGS})
-  # The plug-in reports no failures and throws nothing; RTTI is not used.
-  target_compile_options(${target} PRIVATE -fno-rtti)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
