@@ -1,0 +1,44 @@
+#pragma once
+// The newspaper seller in the world: his blip and scenario point at one fixed
+// spot, the townsman made when the player comes near and removed when the
+// player walks away, his greeting, his trading hours, and the "Buy Paper"
+// prompt that opens the menu under a scripted camera.
+#include "host/GameTypes.h"
+
+// The seller's spot, in world units.
+inline constexpr Vector3 kSellerPosition{-4129.051f, -4326.522f, 1.234f};
+
+// One run of ScriptMain's seller state; it starts over at every run.
+struct SellerState {
+  Hash sellerModel = 0;
+  Blip blip = 0;
+  ScenarioPoint scenarioPoint = 0;
+  Prompt buyPrompt = 0;  // keeps its last id after the prompt is deleted
+  bool spawned = false;
+  bool greeted = false;       // the first greeting of this run has played
+  bool outsideHours = false;  // the last clock reading lay outside the trading hours
+};
+
+// The seller ped and the camera of the last purchase; kept across runs.
+extern Ped g_SellerPed;
+extern Cam g_SellerCamera;
+
+// Hours 5 to 19 are trading hours; every other hour, and any reading outside
+// 0-23, is outside them.
+bool IsOutsideTradingHours(int clockHour);
+
+// Once at start-up: the model hash, the blip and the scenario point.
+void InitSeller(SellerState& seller);
+// Once per frame pass, before the menu's update: availability, distances,
+// spawning and removal, the greeting and the "Buy Paper" prompt.
+void UpdateSeller(SellerState& seller);
+// Makes the prompt and the ped. Waits one frame at a time until the model loads.
+void SpawnSeller(SellerState& seller);
+void DespawnSeller(SellerState& seller);
+// The "Buy Paper" prompt completed: greeting, the menu, the scripted camera.
+void OpenSellerMenu();
+// Enables the prompt inside trading hours, marks the blip outside them, and
+// keeps the seller at his scenario point.
+void UpdateSellerHours(bool outsideHours, Prompt buyPrompt, Blip blip, ScenarioPoint scenarioPoint);
+// The ped says `line` in the seller's voice.
+void PlaySellerSpeech(Ped ped, const char* line);
