@@ -3,4 +3,5 @@ list(APPEND NS_PLUGIN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GlobalMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyStates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Natives.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScriptMain.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimePageSync.cpp)

@@ -1,0 +1,32 @@
+#include "host/TimePageSync.h"
+
+#include <cstddef>
+
+#include "host/Natives.h"
+#include "menu/Submenu.h"
+
+namespace {
+
+using ClockReading = int (*)();
+
+// Row 0 shows the hour, row 1 the minute, row 2 the second.
+constexpr ClockReading kClockOfRow[] = {GetClockHours, GetClockMinutes, GetClockSeconds};
+
+void SyncPicker(Submenu& page, std::size_t position, ClockReading readClock) {
+  if (position >= page.rows.size()) return;
+  Option* row = page.rows[position].get();
+  if (row == nullptr || !row->isVector) return;
+  auto& picker = static_cast<VectorOption&>(*row);
+  const int reading = readClock();
+  if (reading < 0 || static_cast<std::size_t>(reading) >= picker.values.size()) return;
+  picker.valueIndex = reading;
+  picker.currentValue = picker.values[static_cast<std::size_t>(reading)];
+}
+
+}  // namespace
+
+void SyncTimePage(Submenu& page) {
+  for (std::size_t position = 0; position < std::size(kClockOfRow); ++position) {
+    SyncPicker(page, position, kClockOfRow[position]);
+  }
+}

@@ -1,0 +1,94 @@
+// The weather page: each row sets its weather type and names itself.
+#include "features/examples/WeatherActions.h"
+#include "sim/NameHash.h"
+#include "tests/examples/ExamplesFixture.h"
+
+namespace {
+
+using examplestest::ExamplesTest;
+using simtest::CallsAre;
+using simtest::HashOf;
+
+constexpr std::int32_t kWeatherPage = 3;
+
+struct WeatherRow {
+  const char* text;
+  const char* weather;
+};
+const WeatherRow kRows[] = {
+    {"High Pressure", "HIGHPRESSURE"}, {"Rain", "RAIN"},           {"Snow", "SNOW"},
+    {"Misty", "MISTY"},                {"Fog", "FOG"},             {"Sunny", "SUNNY"},
+    {"Clouds", "CLOUDS"},              {"Overcast", "OVERCAST"},   {"Thunderstorm", "THUNDERSTORM"},
+    {"Hurricane", "HURRICANE"},        {"Thunder", "THUNDER"},     {"Shower", "SHOWER"},
+    {"Blizzard", "BLIZZARD"},          {"Snow Light", "SNOWLIGHT"}, {"Whiteout", "WHITEOUT"},
+    {"Hail", "HAIL"},                  {"Sleet", "SLEET"},         {"Drizzle", "DRIZZLE"},
+    {"Sandstorm", "SANDSTORM"},        {"Overcast Dark", "OVERCASTDARK"},
+    {"Ground Blizzard", "GROUNDBLIZZARD"},
+};
+
+TEST_F(ExamplesTest, EveryWeatherRowSetsItsWeatherAndNamesItsRow) {
+  const Submenu& page = Page(kWeatherPage);
+  ASSERT_EQ(page.rows.size(), std::size(kRows));
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kRows)); ++i) {
+    SCOPED_TRACE(kRows[i].text);
+    const Option& row = *page.rows[i];
+    EXPECT_TRUE(row.isRegular);
+    EXPECT_EQ(row.text, kRows[i].text);
+    EXPECT_EQ(row.footer, "");
+    EXPECT_EQ(row.rowIndex, i);
+
+    Show(kWeatherPage, i);
+    g_Menu->Select();
+    EXPECT_EQ(world().weather.current, sim::NameHash(kRows[i].weather));
+    ASSERT_FALSE(MessagesShown().empty());
+    EXPECT_EQ(MessagesShown().back(), std::string("Set weather type to ~COLOR_OBJECTIVE~") + kRows[i].text + "~s~");
+  }
+}
+
+TEST_F(ExamplesTest, SnowLightIsHashedWhenChosenAndNamedWithItsSpace) {
+  EXPECT_EQ(log().Count("MISC::SET_WEATHER_TYPE"), 0u);
+  for (const sim::LoggedCall* hash : log().Named("MISC::GET_HASH_KEY")) {
+    EXPECT_NE(hash->Text(0), "SNOWLIGHT") << "not hashed while the page is built";
+  }
+  Show(kWeatherPage, 13);
+  log().Clear();
+
+  g_Menu->Select();
+
+  EXPECT_TRUE(CallsAre(simtest::Only(log(), {"MISC::GET_HASH_KEY", "MISC::SET_WEATHER_TYPE",
+                                             "UILOG::_UILOG_SET_CACHED_OBJECTIVE"}),
+                       {{"MISC::GET_HASH_KEY", {"SNOWLIGHT"}},
+                        {"MISC::SET_WEATHER_TYPE", {HashOf("SNOWLIGHT"), true, true, false, 0.0f, 0}},
+                        {"UILOG::_UILOG_SET_CACHED_OBJECTIVE",
+                         {"Set weather type to ~COLOR_OBJECTIVE~Snow Light~s~"}}}));
+}
+
+TEST_F(ExamplesTest, WithoutAChosenRowTheWeatherChangesButNoRowIsNamed) {
+  struct Situation {
+    const char* story;
+    void (*arrange)();
+  };
+  const Situation situations[] = {
+      {"no menu", [] { g_Menu.reset(); }},
+      {"no page shown yet", [] { g_Menu = std::make_unique<Menu>(); }},
+      {"the selection points past the rows", [] { g_Menu->selectedIndex = 99; }},
+      {"a negative selection", [] { g_Menu->selectedIndex = -1; }},
+  };
+  for (const Situation& s : situations) {
+    SCOPED_TRACE(s.story);
+    sim::Host::Reset();
+    g_Menu = std::make_unique<Menu>();
+    InitializeMenu();
+    CExamplesSubmenu::Init();
+    g_Menu->GoToMainPage();
+    g_Menu->EnterSubmenu(kWeatherPage);
+    s.arrange();
+
+    SetWeatherAndNotify(sim::NameHash("FOG"));
+
+    EXPECT_EQ(world().weather.current, sim::NameHash("FOG"));
+    EXPECT_TRUE(MessagesShown().empty());
+  }
+}
+
+}  // namespace
