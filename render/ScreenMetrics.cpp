@@ -1,0 +1,35 @@
+#include "render/ScreenMetrics.h"
+
+#include "host/Win32.h"
+
+float g_ScreenWidth = 0.0f;
+float g_ScreenHeight = 0.0f;
+float g_RowHeight = 0.0f;
+std::int32_t g_WindowWidth = 0;
+std::int32_t g_FontReferenceWidth = -1;
+
+namespace {
+// A menu row is 5 % of the screen height tall.
+constexpr float kRowHeightShare = 0.05f;
+
+// A screen size the system reported as 0 places everything at 0 instead of
+// sending an infinity or NaN to the game.
+float Reciprocal(float size) { return size != 0.0f ? 1.0f / size : 0.0f; }
+float Divide(float pixels, float size) { return size != 0.0f ? pixels / size : 0.0f; }
+
+// Read while the library is loaded, before the script first runs.
+[[maybe_unused]] const bool kScreenMetricsRead = (InitializeScreenMetrics(), true);
+}  // namespace
+
+void InitializeScreenMetrics() {
+  g_ScreenWidth = static_cast<float>(GetSystemMetrics(SM_CXSCREEN));
+  g_ScreenHeight = static_cast<float>(GetSystemMetrics(SM_CYSCREEN));
+  g_RowHeight = g_ScreenHeight * kRowHeightShare;
+  g_WindowWidth = GetSystemMetrics(SM_CXSCREEN);
+  g_FontReferenceWidth = -1;
+}
+
+float SpriteFractionX(float pixels) { return pixels * Reciprocal(g_ScreenWidth); }
+float SpriteFractionY(float pixels) { return pixels * Reciprocal(g_ScreenHeight); }
+float TextFractionX(float pixels) { return Divide(pixels, g_ScreenWidth); }
+float TextFractionY(float pixels) { return Divide(pixels, g_ScreenHeight); }

@@ -1,0 +1,76 @@
+#pragma once
+// Reading the menu's drawing back from the call log: the sprites and texts of
+// a frame in the order the game draws them, and the screen fractions the
+// drawing rules demand for a layout in pixels.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/CallLog.h"
+#include "tests/support/SimTest.h"
+
+namespace rendertest {
+
+// A primary screen, as the library reads it at load.
+struct Screen {
+  int width;
+  int height;
+  float rowHeight;  // the row pitch this screen gives
+};
+inline void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.width << "x" << screen.height;
+}
+inline const Screen kFullHd{1920, 1080, 54.0f};
+inline const Screen kQuadHd{2560, 1440, 72.0f};
+inline const Screen kLaptop{1366, 768, 38.4f};
+
+// A fresh simulated game whose primary screen is `screen`, with the library's
+// load-time reading of the screen run against it.
+class ScreenTest : public simtest::SimTest {
+ protected:
+  void UseScreen(const Screen& screen);
+};
+
+// Screen fractions of layout pixels as sprites compute them: the
+// single-precision reciprocal of the screen size, then the product.
+float SpriteX(float pixels, int screenWidth);
+float SpriteY(float pixels, int screenHeight);
+// The centre fraction of a sprite placed by its top-left corner.
+float TopLeftCentreX(float left, float width, int screenWidth);
+float TopLeftCentreY(float top, float height, int screenHeight);
+
+struct SpriteDraw {
+  std::string dictionary;
+  std::string texture;
+  float centreX = 0.0f;
+  float centreY = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+// One drawn text: its markup split into the template's fields, its colour
+// (from the colour call before it) and its position fractions.
+struct TextDraw {
+  std::string markup;
+  bool wellFormed = false;  // the markup is the filled template
+  std::string rightMargin;
+  std::string align;
+  std::string face;
+  std::string letterSpacing;
+  std::string size;
+  std::string text;
+  int r = 0, g = 0, b = 0, a = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+std::vector<SpriteDraw> Sprites(const sim::CallLog& log);
+std::vector<TextDraw> Texts(const sim::CallLog& log);
+// Everything drawn, in order: "sprite <texture>" or "text <text>".
+std::vector<std::string> DrawOrder(const sim::CallLog& log);
+// The drawn texts whose content is `text`.
+std::vector<TextDraw> TextsReading(const sim::CallLog& log, const std::string& text);
+std::vector<SpriteDraw> SpritesOf(const sim::CallLog& log, const std::string& texture);
+
+}  // namespace rendertest

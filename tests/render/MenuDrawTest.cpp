@@ -1,0 +1,561 @@
+// Drawing the open menu: backdrop, header, scroller bars and their markers,
+// the selection frame, the row counter, the window of rows of every kind and
+// the selected row's footer, in the order the game layers them.
+//
+//   Fixture and expected sprites
+//   The frame, the counter and the empty page
+//   The window of rows
+//   Row kinds and the footer
+//   Pages and selections the menu never makes
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "menu/Menu.h"
+#include "render/ScreenMetrics.h"
+#include "tests/render/DrawLog.h"
+
+namespace {
+
+using rendertest::Screen;
+using rendertest::SpriteDraw;
+using rendertest::TextDraw;
+using simtest::CallsAre;
+using simtest::ExpectedCall;
+
+// ---- Fixture and expected sprites --------------------------------------------
+
+const std::vector<Screen> kScreens = {rendertest::kFullHd, rendertest::kQuadHd,
+                                      rendertest::kLaptop};
+
+std::string ScreenName(const Screen& screen) {
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+class MenuDrawTest : public rendertest::ScreenTest {
+ protected:
+  MenuDrawTest() : menu(std::make_unique<Menu>()) {
+    page.title = "PERIODICO";
+    page.subtitle = "Blackwater Ledger";
+    page.id = 0;
+    UseScreen(rendertest::kFullHd);
+  }
+
+  void UseScreen(const Screen& screen) {
+    rendertest::ScreenTest::UseScreen(screen);
+    screen_ = screen;
+  }
+
+  // `count` plain rows "Row 0", "Row 1", ... with footers "About row 0", ...
+  void AddPlainRows(int count) {
+    for (int i = 0; i < count; ++i) {
+      page.AddRegularOption("Row " + std::to_string(i), "About row " + std::to_string(i), nullptr);
+    }
+  }
+
+  // Draws one frame of the menu showing `page` with row `selected` selected.
+  void DrawWithSelected(std::int32_t selected) {
+    menu->currentSubmenu = &page;
+    menu->selectedIndex = selected;
+    log().Clear();
+    menu->Draw();
+  }
+
+  float R() const { return screen_.rowHeight; }
+  int W() const { return screen_.width; }
+  int H() const { return screen_.height; }
+
+  ExpectedCall ByCentre(const char* dictionary, const char* texture, float x, float y, float width,
+                        float height, int r, int g, int b, int a) const {
+    using rendertest::SpriteX;
+    using rendertest::SpriteY;
+    return {"GRAPHICS::DRAW_SPRITE",
+            {dictionary, texture, SpriteX(x, W()), SpriteY(y, H()), SpriteX(width, W()),
+             SpriteY(height, H()), 0.0f, r, g, b, a, false}};
+  }
+  ExpectedCall ByTopLeft(const char* dictionary, const char* texture, float left, float top,
+                         float width, float height, int r, int g, int b, int a) const {
+    using rendertest::SpriteX;
+    using rendertest::SpriteY;
+    return {"GRAPHICS::DRAW_SPRITE",
+            {dictionary, texture, rendertest::TopLeftCentreX(left, width, W()),
+             rendertest::TopLeftCentreY(top, height, H()), SpriteX(width, W()),
+             SpriteY(height, H()), 0.0f, r, g, b, a, false}};
+  }
+
+  // The nine frame sprites for a window of `shown` slots and the two markers.
+  std::vector<ExpectedCall> Frame(int shown, const char* topMarker,
+                                  const char* bottomMarker) const {
+    const float bottom = static_cast<float>(shown) * R();
+    return {
+        ByTopLeft("generic_textures", "inkroller_1a", 25, 25, 575, 1025, 0, 0, 0, 230),
+        ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255, 255),
+        ByCentre("generic_textures", "menu_bar", 312.5f, 971.5f, 445, 2, 255, 255, 255, 175),
+        ByTopLeft("menu_textures", "scroller_left_top", 90, 215, 207.5f, 25, 255, 255, 255, 255),
+        ByTopLeft("menu_textures", "scroller_right_top", 327.5f, 215, 207.5f, 25, 255, 255, 255,
+                  255),
+        ByCentre("menu_textures", topMarker, 312.5f, 227.5f, 30, 25, 255, 255, 255, 255),
+        ByTopLeft("menu_textures", "scroller_left_bottom", 90, bottom + 244.0f, 207.5f, 25, 255,
+                  255, 255, 255),
+        ByTopLeft("menu_textures", "scroller_right_bottom", 327.5f, bottom + 244.0f, 207.5f, 25,
+                  255, 255, 255, 255),
+        ByCentre("menu_textures", bottomMarker, 312.5f, bottom + 256.5f, 30, 25, 255, 255, 255,
+                 255),
+    };
+  }
+
+  // The four red pieces of the selection frame around `slot`.
+  std::vector<ExpectedCall> SelectionFrame(int slot) const {
+    const float top = static_cast<float>(slot) * R();
+    return {
+        ByCentre("menu_textures", "crafting_highlight_l", 87, top + 269.0f, 19, 54, 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_r", 538, top + 269.0f, 19, 54, 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_t", 312.5f, top + 247.0f, 453, 22, 204, 0, 0,
+                 255),
+        ByCentre("menu_textures", "crafting_highlight_b", 312.5f, top + 291.0f, 453, 22, 204, 0, 0,
+                 255),
+    };
+  }
+
+  std::vector<const sim::LoggedCall*> SpriteCalls() const {
+    return host.log().Named("GRAPHICS::DRAW_SPRITE");
+  }
+  std::vector<const sim::LoggedCall*> SpriteCalls(std::size_t from, std::size_t count) const {
+    const auto all = SpriteCalls();
+    if (from >= all.size()) return {};
+    return {all.begin() + static_cast<std::ptrdiff_t>(from),
+            all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + count))};
+  }
+
+  std::vector<const sim::LoggedCall*> SpriteCallsOf(const std::string& texture) const {
+    std::vector<const sim::LoggedCall*> found;
+    for (const sim::LoggedCall* call : SpriteCalls()) {
+      if (call->Text(1) == texture) found.push_back(call);
+    }
+    return found;
+  }
+
+  // The y fraction of a text drawn `offset` pixels below the top of `slot`.
+  float TextY(int slot, float offset) const {
+    return (static_cast<float>(slot) * R() + offset) / static_cast<float>(H());
+  }
+  float CentredX() const { return 2.0f * (312.5f / static_cast<float>(W())) - 1.0f; }
+
+  // The labels of the drawn rows ("Row ..." texts), in order.
+  std::vector<TextDraw> RowLabels() const {
+    std::vector<TextDraw> labels;
+    for (const TextDraw& text : rendertest::Texts(host.log())) {
+      if (text.text.rfind("Row ", 0) == 0) labels.push_back(text);
+    }
+    return labels;
+  }
+
+  std::unique_ptr<Menu> menu;
+  Submenu page;
+
+ private:
+  Screen screen_{};
+};
+
+class MenuDrawOnScreenTest : public MenuDrawTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MenuDrawOnScreenTest() { UseScreen(GetParam()); }
+};
+
+// ---- The frame, the counter and the empty page ----------------------------------
+
+TEST_P(MenuDrawOnScreenTest, AShortPageHasItsBottomBarRightUnderItsRowsAndBothMarkersAreLines) {
+  AddPlainRows(3);
+  DrawWithSelected(0);
+  EXPECT_TRUE(CallsAre(SpriteCalls(0, 9), Frame(3, "scroller_line_up", "scroller_line_down")));
+
+  const auto counter = rendertest::TextsReading(log(), "1 of 3");
+  ASSERT_EQ(counter.size(), 1u);
+  EXPECT_EQ(counter[0].face, "body");
+  EXPECT_EQ(counter[0].align, "Right");
+  EXPECT_EQ(counter[0].rightMargin, std::to_string(W() - 535));
+  EXPECT_EQ(counter[0].size, "20");
+  EXPECT_EQ(counter[0].letterSpacing, "-1");
+  EXPECT_EQ(std::tie(counter[0].r, counter[0].g, counter[0].b, counter[0].a),
+            std::make_tuple(144, 144, 144, 230));
+  EXPECT_EQ(counter[0].x, 0.0f);
+  EXPECT_EQ(counter[0].y, (3.0f * R() + 243.0f) / static_cast<float>(H()));
+}
+
+TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
+  AddPlainRows(1);
+  DrawWithSelected(0);
+  const auto title = rendertest::TextsReading(log(), "PERIODICO");
+  const auto subtitle = rendertest::TextsReading(log(), "Blackwater Ledger");
+  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(subtitle.size(), 1u);
+  EXPECT_EQ(title[0].markup,
+            "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
+            "SIZE='45'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
+  EXPECT_EQ(title[0].x, CentredX());
+  EXPECT_EQ(title[0].y, 81.25f / static_cast<float>(H()));
+  EXPECT_EQ(subtitle[0].face, "title");
+  EXPECT_EQ(subtitle[0].align, "Center");
+  EXPECT_EQ(subtitle[0].size, "22");
+  EXPECT_EQ(subtitle[0].x, CentredX());
+  EXPECT_EQ(subtitle[0].y, 172.0f / static_cast<float>(H()));
+  for (const TextDraw& text : {title[0], subtitle[0]}) {
+    EXPECT_EQ(std::tie(text.r, text.g, text.b, text.a), std::make_tuple(245, 245, 245, 255));
+  }
+}
+
+TEST_P(MenuDrawOnScreenTest, APageWithoutRowsShowsItsFrameHeaderAndOneOfZero) {
+  DrawWithSelected(0);
+  std::vector<ExpectedCall> sprites = Frame(0, "scroller_line_up", "scroller_line_down");
+  for (ExpectedCall& piece : SelectionFrame(0)) sprites.push_back(piece);
+  EXPECT_TRUE(CallsAre(SpriteCalls(), sprites)) << "the bottom bar sits at 244, the frame in slot 0";
+  EXPECT_EQ(rendertest::DrawOrder(log()).size(), 9u + 4u + 3u);
+  EXPECT_EQ(rendertest::TextsReading(log(), "PERIODICO").size(), 1u);
+  EXPECT_EQ(rendertest::TextsReading(log(), "Blackwater Ledger").size(), 1u);
+  const auto counter = rendertest::TextsReading(log(), "1 of 0");
+  ASSERT_EQ(counter.size(), 1u);
+  EXPECT_EQ(counter[0].y, 243.0f / static_cast<float>(H()));
+}
+
+TEST_P(MenuDrawOnScreenTest, EverySpriteIsDirectlyPrecededByDrawOrderZero) {
+  AddPlainRows(5);
+  bool pause = true;
+  page.AddBoolOption("Pause clock", "", &pause, nullptr);
+  DrawWithSelected(2);
+  const auto& calls = log().All();
+  std::size_t sprites = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (!calls[i].Is("GRAPHICS::DRAW_SPRITE")) continue;
+    ++sprites;
+    ASSERT_GT(i, 0u);
+    EXPECT_TRUE(simtest::IsCall(&calls[i - 1], {"GRAPHICS::SET_SCRIPT_GFX_DRAW_ORDER", {0}}))
+        << "before sprite " << calls[i].Text(1);
+  }
+  EXPECT_EQ(log().Count("GRAPHICS::SET_SCRIPT_GFX_DRAW_ORDER"), sprites);
+}
+
+TEST_P(MenuDrawOnScreenTest, TheSameMenuDrawnTwiceMakesTheSameCalls) {
+  AddPlainRows(10);
+  page.AddVectorOption("Weather", "Change the weather", {"Sunny", "Rain"}, nullptr);
+  DrawWithSelected(10);
+  std::vector<std::string> first;
+  for (const sim::LoggedCall& call : log().All()) first.push_back(sim::Describe(call));
+  DrawWithSelected(10);
+  std::vector<std::string> second;
+  for (const sim::LoggedCall& call : log().All()) second.push_back(sim::Describe(call));
+  EXPECT_EQ(first, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimaryScreens, MenuDrawOnScreenTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return ScreenName(screen.param);
+                         });
+
+// ---- The window of rows -----------------------------------------------------------
+
+struct WindowCase {
+  int selected;
+  int firstShownRow;
+  int frameSlot;
+  const char* topMarker;
+  const char* bottomMarker;
+  const char* counter;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << "selected " << c.selected; }
+
+// Twenty rows, eight shown at once.
+const WindowCase kWindowCases[] = {
+    {3, 0, 3, "scroller_line_up", "scroller_arrow_bottom", "4 of 20"},
+    {0, 0, 0, "scroller_line_up", "scroller_arrow_bottom", "1 of 20"},
+    {7, 0, 7, "scroller_line_up", "scroller_arrow_bottom", "8 of 20"},
+    {8, 1, 7, "scroller_arrow_top", "scroller_arrow_bottom", "9 of 20"},
+    {12, 5, 7, "scroller_arrow_top", "scroller_arrow_bottom", "13 of 20"},
+    {19, 12, 7, "scroller_arrow_top", "scroller_line_down", "20 of 20"},
+};
+
+class MenuWindowTest : public MenuDrawTest,
+                       public testing::WithParamInterface<std::tuple<Screen, WindowCase>> {
+ protected:
+  MenuWindowTest() { UseScreen(std::get<0>(GetParam())); }
+};
+
+TEST_P(MenuWindowTest, EightOfTwentyRowsShowAroundTheSelection) {
+  const WindowCase c = std::get<1>(GetParam());
+  AddPlainRows(20);
+  page.maxVisible = 8;
+  DrawWithSelected(c.selected);
+
+  const auto labels = RowLabels();
+  ASSERT_EQ(labels.size(), 8u);
+  const auto backgrounds = rendertest::SpritesOf(log(), "selection_box_bg_1c");
+  ASSERT_EQ(backgrounds.size(), 8u);
+  for (int slot = 0; slot < 8; ++slot) {
+    EXPECT_EQ(labels[slot].text, "Row " + std::to_string(c.firstShownRow + slot));
+    EXPECT_EQ(labels[slot].y, TextY(slot, 253.0f)) << "slot " << slot;
+    EXPECT_EQ(backgrounds[slot].centreY,
+              rendertest::SpriteY(static_cast<float>(slot) * R() + 269.0f, H()))
+        << "slot " << slot;
+  }
+  EXPECT_TRUE(CallsAre(SpriteCalls(0, 9), Frame(8, c.topMarker, c.bottomMarker)));
+  EXPECT_TRUE(CallsAre(SpriteCalls(9, 4), SelectionFrame(c.frameSlot)));
+  EXPECT_EQ(rendertest::TextsReading(log(), c.counter).size(), 1u);
+  EXPECT_EQ(rendertest::TextsReading(log(), "About row " + std::to_string(c.selected)).size(), 1u)
+      << "the selected row's footer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwentyRowsEightShown, MenuWindowTest,
+    testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kWindowCases)),
+    [](const testing::TestParamInfo<std::tuple<Screen, WindowCase>>& test) {
+      return ScreenName(std::get<0>(test.param)) + "_selected" +
+             std::to_string(std::get<1>(test.param).selected);
+    });
+
+TEST_F(MenuDrawTest, SlotTwosBackgroundIsCentredAt377PixelsOnAFullHdScreen) {
+  AddPlainRows(4);
+  DrawWithSelected(0);
+  const auto backgrounds = rendertest::SpritesOf(log(), "selection_box_bg_1c");
+  ASSERT_EQ(backgrounds.size(), 4u);
+  EXPECT_EQ(backgrounds[2].centreY, 377.0f * (1.0f / 1080.0f));
+  EXPECT_EQ(backgrounds[2].centreX, 312.5f * (1.0f / 1920.0f));
+  EXPECT_EQ(backgrounds[2].width, 445.0f * (1.0f / 1920.0f));
+  EXPECT_EQ(backgrounds[2].height, 50.0f * (1.0f / 1080.0f));
+  EXPECT_EQ(std::tie(backgrounds[2].r, backgrounds[2].g, backgrounds[2].b, backgrounds[2].a),
+            std::make_tuple(50, 50, 50, 110));
+}
+
+TEST_F(MenuDrawTest, ALongerPageShowsTwelveRowsWhenItsWindowHoldsTwelve) {
+  AddPlainRows(24);
+  page.maxVisible = 12;
+  DrawWithSelected(15);
+  const auto labels = RowLabels();
+  ASSERT_EQ(labels.size(), 12u);
+  EXPECT_EQ(labels.front().text, "Row 4");
+  EXPECT_EQ(labels.back().text, "Row 15");
+  EXPECT_TRUE(CallsAre(SpriteCalls(0, 9), Frame(12, "scroller_arrow_top", "scroller_arrow_bottom")));
+  EXPECT_TRUE(CallsAre(SpriteCalls(9, 4), SelectionFrame(11)));
+}
+
+// ---- Row kinds and the footer -------------------------------------------------------
+
+TEST_F(MenuDrawTest, RowsAreLayeredAfterTheHeaderEachWithItsFooterRightAfterItWhenSelected) {
+  page.AddRegularOption("Blackwater Ledger No. 72", "Buy this edition", nullptr);
+  Option* caption = page.AddRegularOption("Editions", "never shown", nullptr);
+  caption->isUnselectable = true;
+  page.AddVectorOption("Weather", "Change the weather", {"Sunny", "Rain"}, nullptr);
+  bool paused = true;
+  page.AddBoolOption("Pause clock", "Stop the clock", &paused, nullptr);
+  page.AddSubmenuOption("Time", "Set the clock", 3);
+  DrawWithSelected(0);
+
+  const std::vector<std::string> expected = {
+      "sprite inkroller_1a", "sprite menu_header_1a", "sprite menu_bar",
+      "sprite scroller_left_top", "sprite scroller_right_top", "sprite scroller_line_up",
+      "sprite scroller_left_bottom", "sprite scroller_right_bottom", "sprite scroller_line_down",
+      "sprite crafting_highlight_l", "sprite crafting_highlight_r", "sprite crafting_highlight_t",
+      "sprite crafting_highlight_b", "text PERIODICO", "text Blackwater Ledger", "text 1 of 5",
+      "sprite selection_box_bg_1c", "text Blackwater Ledger No. 72", "text Buy this edition",
+      "text Editions",
+      "sprite selection_box_bg_1c", "text Weather", "text Sunny",
+      "sprite selection_box_bg_1c", "text Pause clock", "sprite tick", "sprite tick_box",
+      "sprite selection_box_bg_1c", "text Time"};
+  EXPECT_EQ(rendertest::DrawOrder(log()), expected);
+}
+
+TEST_F(MenuDrawTest, ASelectableRowHasABackgroundAndALeftLabelAndACaptionIsCentredWithout) {
+  page.AddSubmenuOption("Time", "Set the clock", 3);
+  Option* caption = page.AddRegularOption("Editions", "", nullptr);
+  caption->isUnselectable = true;
+  DrawWithSelected(0);
+
+  EXPECT_TRUE(CallsAre(SpriteCallsOf("selection_box_bg_1c"),
+                       {ByCentre("generic_textures", "selection_box_bg_1c", 312.5f, 269.0f, 445, 50,
+                                 50, 50, 50, 110)}))
+      << "one background, in slot 0: the caption in slot 1 has none";
+
+  const auto link = rendertest::TextsReading(log(), "Time");
+  ASSERT_EQ(link.size(), 1u);
+  EXPECT_EQ(link[0].face, "body");
+  EXPECT_EQ(link[0].align, "Left");
+  EXPECT_EQ(link[0].size, "22");
+  EXPECT_EQ(link[0].x, 98.0f / 1920.0f);
+  EXPECT_EQ(link[0].y, TextY(0, 253.0f));
+  EXPECT_EQ(std::tie(link[0].r, link[0].g, link[0].b, link[0].a),
+            std::make_tuple(245, 245, 245, 255));
+
+  const auto heading = rendertest::TextsReading(log(), "Editions");
+  ASSERT_EQ(heading.size(), 1u);
+  EXPECT_EQ(heading[0].face, "title");
+  EXPECT_EQ(heading[0].align, "Center");
+  EXPECT_EQ(heading[0].size, "22");
+  EXPECT_EQ(heading[0].x, CentredX());
+  EXPECT_EQ(heading[0].y, TextY(1, 253.0f));
+}
+
+TEST_F(MenuDrawTest, TheSelectedPickersValueSitsBetweenArrowsInWhite) {
+  page.AddVectorOption("Weather", "", {"Sunny", "Rain"}, nullptr);
+  page.AddNumericVectorOption("Hour", "", 24, "", "", nullptr);
+  DrawWithSelected(0);
+
+  const std::string arrows =
+      "<img src='img://menu_textures/selection_arrow_left' height='18' width='18'/> Sunny "
+      "<img src='img://menu_textures/selection_arrow_right' height='18' width='18'/>";
+  const auto selected = rendertest::TextsReading(log(), arrows);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(std::tie(selected[0].r, selected[0].g, selected[0].b, selected[0].a),
+            std::make_tuple(255, 255, 255, 255));
+  EXPECT_EQ(selected[0].align, "Right");
+  EXPECT_EQ(selected[0].rightMargin, "1393");
+  EXPECT_EQ(selected[0].face, "body");
+  EXPECT_EQ(selected[0].size, "22");
+  EXPECT_EQ(selected[0].y, TextY(0, 253.0f));
+
+  const auto other = rendertest::TextsReading(log(), "0");
+  ASSERT_EQ(other.size(), 1u) << "the unselected picker shows its value alone";
+  EXPECT_EQ(std::tie(other[0].r, other[0].g, other[0].b, other[0].a),
+            std::make_tuple(245, 245, 245, 255));
+  EXPECT_EQ(other[0].align, "Right");
+  EXPECT_EQ(other[0].y, TextY(1, 253.0f));
+}
+
+struct SwitchCase {
+  const char* name;
+  bool bound;
+  unsigned char byte;
+  bool ticked;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuSwitchTest : public MenuDrawTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MenuSwitchTest, TheTickShowsOnlyWhileTheBoundByteIsOne) {
+  const SwitchCase c = GetParam();
+  bool flag = false;
+  std::memcpy(&flag, &c.byte, 1);  // the byte as the game may have left it
+  page.AddRegularOption("Clock", "", nullptr);
+  page.AddBoolOption("Pause clock", "", c.bound ? &flag : nullptr, nullptr);
+  DrawWithSelected(0);
+
+  std::vector<ExpectedCall> expected;
+  const float tickY = 1.0f * R() + 269.0f;
+  if (c.ticked) {
+    expected.push_back(
+        ByCentre("generic_textures", "tick", 510, tickY, 30, 30, 255, 255, 255, 255));
+  }
+  expected.push_back(
+      ByCentre("generic_textures", "tick_box", 510, tickY, 30, 30, 255, 255, 255, 255));
+  EXPECT_TRUE(CallsAre(SpriteCalls(SpriteCalls().size() - expected.size(), expected.size()),
+                       expected));
+  EXPECT_EQ(rendertest::SpritesOf(log(), "tick").size(), c.ticked ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoundFlags, MenuSwitchTest,
+                         testing::Values(SwitchCase{"On", true, 1, true},
+                                         SwitchCase{"Off", true, 0, false},
+                                         SwitchCase{"OtherByte", true, 2, false},
+                                         SwitchCase{"NullFlag", false, 0, false}),
+                         [](const testing::TestParamInfo<SwitchCase>& test) {
+                           return std::string(test.param.name);
+                         });
+
+TEST_F(MenuDrawTest, TheFooterIsTheSelectedRowsDescriptionCentredUnderTheSeparator) {
+  AddPlainRows(3);
+  DrawWithSelected(1);
+  const auto footer = rendertest::TextsReading(log(), "About row 1");
+  ASSERT_EQ(footer.size(), 1u);
+  EXPECT_EQ(footer[0].face, "body");
+  EXPECT_EQ(footer[0].align, "Center");
+  EXPECT_EQ(footer[0].size, "18");
+  EXPECT_EQ(footer[0].x, CentredX());
+  EXPECT_EQ(footer[0].y, 977.5f / 1080.0f);
+  EXPECT_EQ(std::tie(footer[0].r, footer[0].g, footer[0].b, footer[0].a),
+            std::make_tuple(245, 245, 245, 255));
+  EXPECT_TRUE(rendertest::TextsReading(log(), "About row 0").empty());
+  EXPECT_TRUE(rendertest::TextsReading(log(), "About row 2").empty());
+}
+
+TEST_F(MenuDrawTest, ASelectedCaptionGetsNoFooter) {
+  AddPlainRows(2);
+  page.rows[1]->isUnselectable = true;
+  DrawWithSelected(1);
+  EXPECT_TRUE(rendertest::TextsReading(log(), "About row 1").empty());
+  EXPECT_EQ(rendertest::Texts(log()).size(), 3u + 2u) << "title, subtitle, counter and two labels";
+}
+
+TEST_F(MenuDrawTest, ASelectedRowWithoutFooterDrawsAnEmptyFooter) {
+  page.AddRegularOption("Blackwater Ledger No. 73", "", nullptr);
+  DrawWithSelected(0);
+  const auto empty = rendertest::TextsReading(log(), "");
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_EQ(empty[0].y, 977.5f / 1080.0f);
+  EXPECT_EQ(empty[0].size, "18");
+}
+
+TEST_F(MenuDrawTest, ALabelWithFormatTokensIsDrawnAsWritten) {
+  page.AddRegularOption("100% %s %n %d", "%s%s%s%s%n", nullptr);
+  DrawWithSelected(0);
+  EXPECT_EQ(rendertest::TextsReading(log(), "100% %s %n %d").size(), 1u);
+  EXPECT_EQ(rendertest::TextsReading(log(), "%s%s%s%s%n").size(), 1u);
+}
+
+TEST_F(MenuDrawTest, AGameWindowNarrowerThanTheScreenShrinksEveryText) {
+  g_WindowWidth = 1280;
+  AddPlainRows(1);
+  DrawWithSelected(0);
+  EXPECT_EQ(rendertest::TextsReading(log(), "PERIODICO").at(0).size, "30");
+  EXPECT_EQ(rendertest::TextsReading(log(), "Row 0").at(0).size, "14");
+  EXPECT_EQ(rendertest::TextsReading(log(), "1 of 1").at(0).size, "13");
+  EXPECT_EQ(rendertest::TextsReading(log(), "About row 0").at(0).size, "12");
+}
+
+// ---- Pages and selections the menu never makes --------------------------------------
+
+TEST_F(MenuDrawTest, WithoutACurrentPageNothingIsDrawn) {
+  menu->currentSubmenu = nullptr;
+  log().Clear();
+  menu->Draw();
+  EXPECT_EQ(log().size(), 0u);
+}
+
+TEST_F(MenuDrawTest, APageShowingFewerThanOneRowShowsTheSelectedRowAlone) {
+  AddPlainRows(5);
+  for (const int maxVisible : {0, -3, INT_MIN}) {
+    page.maxVisible = maxVisible;
+    DrawWithSelected(2);
+    const auto labels = RowLabels();
+    ASSERT_EQ(labels.size(), 1u) << "maxVisible " << maxVisible;
+    EXPECT_EQ(labels[0].text, "Row 2");
+    EXPECT_EQ(labels[0].y, TextY(0, 253.0f));
+    EXPECT_TRUE(CallsAre(SpriteCalls(0, 9),
+                         Frame(1, "scroller_arrow_top", "scroller_arrow_bottom")));
+    EXPECT_TRUE(CallsAre(SpriteCalls(9, 4), SelectionFrame(0)));
+  }
+}
+
+TEST_F(MenuDrawTest, ASelectionOutsideThePageDrawsOnlyRowsThatExistInTheWindow) {
+  AddPlainRows(20);
+  for (const int selected : {-1, 20, 25, INT_MAX, INT_MIN}) {
+    DrawWithSelected(selected);
+    for (const TextDraw& label : RowLabels()) {
+      const int row = std::stoi(label.text.substr(4));
+      EXPECT_GE(row, 0);
+      EXPECT_LT(row, 20);
+    }
+    for (const SpriteDraw& box : rendertest::SpritesOf(log(), "selection_box_bg_1c")) {
+      EXPECT_GE(box.centreY, rendertest::SpriteY(269.0f, 1080)) << "selected " << selected;
+      EXPECT_LE(box.centreY, rendertest::SpriteY(7.0f * 54.0f + 269.0f, 1080))
+          << "selected " << selected;
+    }
+    EXPECT_TRUE(rendertest::TextsReading(log(), "About row " + std::to_string(selected)).empty());
+  }
+  DrawWithSelected(INT_MAX);
+  EXPECT_EQ(rendertest::TextsReading(log(), "2147483648 of 20").size(), 1u)
+      << "the counter does not wrap";
+}
+
+}  // namespace
