@@ -108,6 +108,7 @@ PangoFontDescription* FontDescription(const StyledText& style) {
   pango_font_description_set_family(description, font.family.c_str());
   pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  if (font.condensed) pango_font_description_set_stretch(description, PANGO_STRETCH_SEMI_CONDENSED);
   // SIZE is the height of the font in screen pixels.
   pango_font_description_set_absolute_size(description, static_cast<double>(style.size) * PANGO_SCALE);
   return description;

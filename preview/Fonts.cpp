@@ -28,7 +28,7 @@ const std::array<Mapping, 18>& Mappings() {
       {"handwritten", {"Z003", false, true}},
       {"ledger", {"P052", false, true}},
       {"RockstarTAG", {"URW Gothic", true, false}},
-      {"SOCIAL_CLUB_COND_BOLD", {"DejaVu Sans Condensed", true, false}},
+      {"SOCIAL_CLUB_COND_BOLD", {"DejaVu Sans", true, false, true}},
       {"title", {"URW Bookman", true, false}},
       {"wantedPostersGeneric", {"Nimbus Roman", true, false}},
   }};
@@ -41,7 +41,7 @@ FontChoice FontFor(std::string_view gameFontName) {
   for (const Mapping& mapping : Mappings()) {
     if (mapping.gameName == gameFontName) return mapping.choice;
   }
-  return {"DejaVu Sans Mono", false, false, false};
+  return {"DejaVu Sans Mono", false, false, false, false};
 }
 
 }  // namespace preview

@@ -12,6 +12,7 @@ struct FontChoice {
   std::string family;  // fontconfig family
   bool bold = false;
   bool italic = false;
+  bool condensed = false;
   bool known = true;   // false: not one of the game's fonts; drawn in the fallback
 };
 

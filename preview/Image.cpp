@@ -1,5 +1,8 @@
 #include "preview/Image.h"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +27,12 @@ Rgba Image::Pixel(int x, int y) const {
 
 bool Image::WritePng(const std::string& path) const {
   return cairo_surface_write_to_png(surface_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void ReleaseDrawingCaches() {
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace preview

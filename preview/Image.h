@@ -43,4 +43,9 @@ class Painter {
   cairo_t* cr_;
 };
 
+// Frees the font and drawing caches that pango, cairo and fontconfig keep for
+// the whole process, so that a leak check at exit sees only our own memory.
+// Call it once, at the end, when no picture is drawn any more.
+void ReleaseDrawingCaches();
+
 }  // namespace preview

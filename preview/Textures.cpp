@@ -99,15 +99,27 @@ void ArrowMarker(cairo_t* cr, double width, double height, bool up) {
   cairo_fill(cr);
 }
 
-// A piece of the selection frame: a brush line along the piece's length,
-// through its middle, so that the four pieces meet at the corners.
-void HighlightPiece(cairo_t* cr, double width, double height, bool vertical) {
+// A piece of the selection frame: a line along the piece's length that runs
+// just outside the selected row's box. The side pieces carry it down their
+// middle; the top and bottom pieces, which overlap the row box, carry it in
+// their outer part (5 of 22 pixels from the outer edge), so that the row's own
+// background, drawn after the frame, leaves it uncovered and the four lines
+// meet at the corners.
+enum class Edge { Side, Top, Bottom };
+void HighlightPiece(cairo_t* cr, double width, double height, Edge edge) {
   White(cr);
   const double thickness = 3.0;
-  if (vertical) {
-    cairo_rectangle(cr, (width - thickness) / 2.0, 0.0, thickness, height);
-  } else {
-    cairo_rectangle(cr, 0.0, (height - thickness) / 2.0, width, thickness);
+  const double kOuterFraction = 5.0 / 22.0;
+  switch (edge) {
+    case Edge::Side:
+      cairo_rectangle(cr, (width - thickness) / 2.0, 0.0, thickness, height);
+      break;
+    case Edge::Top:
+      cairo_rectangle(cr, 0.0, height * kOuterFraction - thickness / 2.0, width, thickness);
+      break;
+    case Edge::Bottom:
+      cairo_rectangle(cr, 0.0, height * (1.0 - kOuterFraction) - thickness / 2.0, width, thickness);
+      break;
   }
   cairo_fill(cr);
 }
@@ -183,10 +195,10 @@ const StandIn kStandIns[] = {
     {"menu_textures", "scroller_line_down", LineMarker},
     {"menu_textures", "scroller_arrow_top", [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, true); }},
     {"menu_textures", "scroller_arrow_bottom", [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, false); }},
-    {"menu_textures", "crafting_highlight_l", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, true); }},
-    {"menu_textures", "crafting_highlight_r", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, true); }},
-    {"menu_textures", "crafting_highlight_t", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, false); }},
-    {"menu_textures", "crafting_highlight_b", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, false); }},
+    {"menu_textures", "crafting_highlight_l", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
+    {"menu_textures", "crafting_highlight_r", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
+    {"menu_textures", "crafting_highlight_t", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Top); }},
+    {"menu_textures", "crafting_highlight_b", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Bottom); }},
     {"menu_textures", "selection_arrow_left", [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, true); }},
     {"menu_textures", "selection_arrow_right", [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, false); }},
 };

@@ -21,6 +21,7 @@ packages=(
   "xauth:/usr/bin/xauth"
   "libcairo2-dev:/usr/include/cairo/cairo.h"
   "libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h"
+  "libfontconfig-dev:/usr/include/fontconfig/fontconfig.h"
   "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"
   "fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"

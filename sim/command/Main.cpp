@@ -51,7 +51,19 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 
 }  // namespace
 
+namespace {
+int Main(int argc, char** argv);
+}
+
 int main(int argc, char** argv) {
+  const int status = Main(argc, argv);
+  preview::ReleaseDrawingCaches();
+  return status;
+}
+
+namespace {
+
+int Main(int argc, char** argv) {
   Options options;
   if (!ReadOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
@@ -117,3 +129,5 @@ int main(int argc, char** argv) {
   std::printf("Native calls:  %s/calls.txt\n", options.out.c_str());
   return 0;
 }
+
+}  // namespace

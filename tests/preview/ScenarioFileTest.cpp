@@ -1,0 +1,175 @@
+// Scenario files: how their steps read, how a mistake is reported, and that a
+// run of newspaper-sim writes its output folder whole or not at all.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sim/NameHash.h"
+#include "sim/command/ScenarioScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using simcmd::ParseScenario;
+using simcmd::StepKind;
+
+struct Mistake {
+  const char* name;
+  const char* text;
+  int line;
+  const char* expected;  // part of the message
+};
+
+class ScenarioMistake : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(ScenarioMistake, IsRefusedWithTheFileTheLineAndWhatWasExpected) {
+  const Mistake& m = GetParam();
+  const simcmd::ParsedScript parsed = ParseScenario(m.text, "walk.scenario");
+  ASSERT_TRUE(parsed.error.has_value());
+  EXPECT_EQ(parsed.error->line, m.line);
+  const std::string text = parsed.error->Text();
+  EXPECT_EQ(text.rfind("walk.scenario:" + std::to_string(m.line) + ": expected ", 0), 0u) << text;
+  EXPECT_NE(text.find(m.expected), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScenarioMistake,
+    ::testing::Values(
+        Mistake{"UnknownStep", "wait 1\njump 3\n", 2, "a step (one of screen, place, walk"},
+        Mistake{"DistanceNotANumber", "# approach\n\nwalk near\n", 3, "a distance from the seller's spot"},
+        Mistake{"NegativeDistance", "place -4", 1, "0 or more units"},
+        Mistake{"MisspeltControl", "press INPUT_GAME_MENU_DWON", 1, "a control such as INPUT_GAME_MENU_DOWN"},
+        Mistake{"MissingFrames", "wait 1\n  wait   # how long?\n", 2, "'wait FRAMES', got too few words"},
+        Mistake{"ZeroFrames", "hold E 0", 1, "a number of frames from 1 to"},
+        Mistake{"ExtraWords", "press Down twice", 1, "'press CONTROL', got more words"},
+        Mistake{"HourOutOfRange", "hour 24", 1, "an hour from 0 to 23"},
+        Mistake{"UnclosedQuote", "hold-prompt \"Buy Paper", 1, "a closing \""},
+        Mistake{"KeyWithoutDirection", "key Shift sideways", 1, "'down' or 'up'"},
+        Mistake{"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
+        Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2, "'screen' before the first step that runs frames"},
+        Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
+        Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"}),
+    [](const ::testing::TestParamInfo<Mistake>& param) { return std::string(param.param.name); });
+
+TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
+  const simcmd::ParsedScript parsed = ParseScenario(
+      "press INPUT_GAME_MENU_DOWN\npress down\nhold E 31\nkey Shift down\n", "keys.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  const auto& steps = parsed.script.steps;
+  ASSERT_EQ(steps.size(), 4u);
+  // By the control's name: that control only, no keyboard message.
+  EXPECT_FALSE(steps[0].input.isKey);
+  EXPECT_EQ(steps[0].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
+  // By a key: the key's virtual-key code and the control bound to it by default.
+  EXPECT_TRUE(steps[1].input.isKey);
+  EXPECT_EQ(steps[1].input.virtualKey, 0x28u);
+  EXPECT_EQ(steps[1].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
+  EXPECT_EQ(steps[2].kind, StepKind::Hold);
+  EXPECT_EQ(steps[2].count, 31);
+  EXPECT_EQ(steps[2].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_ENTER")});
+  EXPECT_EQ(steps[3].kind, StepKind::Key);
+  EXPECT_EQ(steps[3].input.virtualKey, 0x10u);
+  EXPECT_TRUE(steps[3].flag);
+}
+
+TEST(ScenarioSteps, TheShippedScenariosRead) {
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(NS_SCENARIOS_DIR)) {
+    if (entry.path().extension() != ".scenario") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const simcmd::ParsedScript parsed = ParseScenario(text.str(), entry.path().string());
+    EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+    EXPECT_FALSE(parsed.script.steps.empty()) << entry.path();
+  }
+  EXPECT_GT(files, 0) << "no scenario files in " << NS_SCENARIOS_DIR;
+}
+
+// ---- The command ----------------------------------------------------------
+
+class NewspaperSim : public ::testing::Test {
+ protected:
+  NewspaperSim() {
+    dir_ = fs::temp_directory_path() / ("newspaper-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "out" / "earlier-run.txt") << "kept";
+  }
+  ~NewspaperSim() override { fs::remove_all(dir_); }
+
+  // Runs the command on a scenario with `text`; returns its exit status and
+  // fills `output` with what it printed.
+  int RunCommand(const std::string& text, std::string& output) {
+    std::ofstream(dir_ / "test.scenario") << text;
+    const std::string command = std::string(NS_NEWSPAPER_SIM) + " --out " + (dir_ / "out").string() + " " +
+                                (dir_ / "test.scenario").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    return pclose(pipe);
+  }
+
+  // Nothing but the scenario and the output folder beside each other.
+  void ExpectNoStagingLeft() {
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "out" || name == "test.scenario") << "left behind: " << name;
+    }
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(NewspaperSim, AMistakeNamesTheLineAndLeavesTheOutputAsItWas) {
+  std::string output;
+  const int status = RunCommand("place 120\nwalk 3\npress INPUT_GAME_MENU_DWON\nsnapshot x\n", output);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(output.find("test.scenario:3: expected a control"), std::string::npos) << output;
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "earlier-run.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
+  ExpectNoStagingLeft();
+}
+
+TEST_F(NewspaperSim, AStepThatCannotBeDoneFailsTheRunWithItsLine) {
+  std::string output;
+  // Far from the seller there is no "Buy Paper" prompt to hold.
+  const int status = RunCommand("place 200\nwait 2\nsnapshot far\nhold-prompt \"Buy Paper\"\n", output);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(output.find("test.scenario:4: no prompt labelled \"Buy Paper\""), std::string::npos) << output;
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "earlier-run.txt"));
+  ExpectNoStagingLeft();
+}
+
+TEST_F(NewspaperSim, ARunReplacesTheOutputWithPicturesAtTheScreensSizeAndATranscript) {
+  std::string output;
+  const int status = RunCommand("screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n", output);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "earlier-run.txt"));
+  for (const char* name : {"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}) {
+    EXPECT_TRUE(fs::exists(dir_ / "out" / name)) << name;
+    EXPECT_NE(output.find(name), std::string::npos) << "printed where " << name << " is";
+  }
+  cairo_surface_t* picture = cairo_image_surface_create_from_png((dir_ / "out" / "01-near.png").c_str());
+  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(picture), 1280);
+  EXPECT_EQ(cairo_image_surface_get_height(picture), 720);
+  cairo_surface_destroy(picture);
+  // Past 90 the seller is made; the transcript says so by the native's game name.
+  std::ifstream transcript(dir_ / "out" / "transcript.txt");
+  std::stringstream text;
+  text << transcript.rdbuf();
+  EXPECT_NE(text.str().find("the seller is made"), std::string::npos);
+  EXPECT_NE(text.str().find("PED::CREATE_PED("), std::string::npos);
+  ExpectNoStagingLeft();
+}
+
+}  // namespace
