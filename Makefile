@@ -21,7 +21,7 @@ build-game: setup
 
 demo: build-game build-sim
 	@echo "Built dist/NewspaperSeller.asi"
-	build/sim/sim/command/newspaper-sim 3
+	build/sim/sim/command/newspaper-sim --out out
 
 test: build-game build-sim build-sanitize
 	ctest --preset sim -j $(JOBS)
