@@ -24,6 +24,7 @@ class QuietBackend {
   static constexpr std::size_t kMaxArgs = 16;
   static constexpr std::size_t kMaxRecordedCalls = 4096;
   static constexpr std::size_t kTableSize = 512;  // a power of two, well above the natives used
+  static constexpr std::size_t kMaxArgumentAnswers = 32;
 
   struct RecordedCall {
     std::uint64_t hash = 0;
@@ -59,12 +60,39 @@ class QuietBackend {
         std::bit_cast<std::uint32_t>(z));
   }
   void SetRaw(std::string_view fullName, std::uint64_t value) { Set(NativeHashOf(fullName), value); }
+  // An answer for the calls whose argument `index` is `value` (a control
+  // hash, a prompt id), before the native's own answer; set again to change it.
+  void SetIntWhen(std::string_view fullName, std::size_t index, std::uint64_t value, std::int32_t answer) {
+    SetIntWhen(NativeHashOf(fullName), index, value, answer);
+  }
+  // The same by the native's hash; looking up a name costs time (and memory).
+  void SetIntWhen(std::uint64_t hash, std::size_t index, std::uint64_t value, std::int32_t answer) {
+    for (std::size_t i = 0; i < argumentAnswerCount_; ++i) {
+      ArgumentAnswer& known = argumentAnswers_[i];
+      if (known.hash == hash && known.index == index && known.value == value) {
+        known.answer = static_cast<std::uint32_t>(answer);
+        return;
+      }
+    }
+    if (argumentAnswerCount_ == kMaxArgumentAnswers) {
+      std::fprintf(stderr, "sim: the quiet backend's argument answers are full\n");
+      std::abort();
+    }
+    argumentAnswers_[argumentAnswerCount_++] = {hash, index, value, static_cast<std::uint32_t>(answer)};
+  }
 
   // Answers one call; the result stays valid until the next call.
   std::uint64_t* Answer(std::uint64_t hash, const std::uint64_t* args, std::size_t argCount) {
     ++calls_;
     if (recording_) Record(hash, args, argCount);
     result_.fill(0);
+    for (std::size_t i = 0; i < argumentAnswerCount_; ++i) {
+      const ArgumentAnswer& known = argumentAnswers_[i];
+      if (known.hash == hash && known.index < argCount && args[known.index] == known.value) {
+        result_[0] = known.answer;
+        return result_.data();
+      }
+    }
     if (const Entry* entry = Find(hash)) {
       result_[0] = entry->result[0];
       result_[1] = entry->result[1];
@@ -123,7 +151,16 @@ class QuietBackend {
     for (std::size_t i = 0; i < argCount; ++i) call.args[i] = args[i];
   }
 
+  struct ArgumentAnswer {
+    std::uint64_t hash = 0;
+    std::size_t index = 0;
+    std::uint64_t value = 0;
+    std::uint64_t answer = 0;
+  };
+
   std::array<Entry, kTableSize> table_{};
+  std::array<ArgumentAnswer, kMaxArgumentAnswers> argumentAnswers_{};
+  std::size_t argumentAnswerCount_ = 0;
   std::array<std::uint64_t, 8> result_{};
   std::uint64_t calls_ = 0;
 

@@ -1,0 +1,156 @@
+#include "fuzz/TapeGame.h"
+
+#include <array>
+#include <cstring>
+
+#include "host/GlobalMenu.h"
+#include "host/KeyStates.h"
+#include "host/ScriptMain.h"
+#include "menu/Menu.h"
+#include "sim/Host.h"
+#include "sim/NameHash.h"
+#include "sim/World.h"
+
+namespace fuzzing {
+
+namespace {
+
+constexpr std::array<const char*, 4> kMissions = {"MAR1", "RBCH11", "MAR8", "FIN2"};
+// The item categories the grant tells apart, and one it does not know.
+constexpr std::array<std::uint32_t, 4> kCategories = {0x80FB92CD, 0x95A6F147, 0xC2286F01, 0x12345678};
+constexpr std::uint32_t kTickJumpMs = 4000;
+constexpr std::int32_t kExamplesPageId = 1;
+
+struct MenuControl {
+  std::uint8_t bit;
+  const char* name;
+};
+constexpr std::array<MenuControl, 6> kMenuControls = {{
+    {kSelect, "INPUT_GAME_MENU_ACCEPT"},
+    {kBack, "INPUT_GAME_MENU_CANCEL"},
+    {kUp, "INPUT_GAME_MENU_UP"},
+    {kDown, "INPUT_GAME_MENU_DOWN"},
+    {kLeft, "INPUT_GAME_MENU_LEFT"},
+    {kRight, "INPUT_GAME_MENU_RIGHT"},
+}};
+
+}  // namespace
+
+TapeGame::TapeGame(const StartInput& start) {
+  sim::Host& host = sim::Host::Reset();
+  host.SetLogging(false);
+  sim::World& world = host.world();
+  for (std::size_t i = 0; i < kMissions.size(); ++i) {
+    if ((start.missions >> i) & 1u) world.story.Complete(kMissions[i]);
+  }
+  world.machine.hasGameWindow = start.gameWindow;
+  world.machine.gameWindow = {0, 0, start.windowWidthSteps * 16, 1080};
+  world.controls.usingKeyboard = !start.gamepad;
+  world.streaming.modelLoadFrames = start.modelLoadFrames;
+  answers_.hour = ClockOf(start.hour, answers_.hour);
+  answers_.minute = ClockOf(start.minute, answers_.minute);
+  answers_.second = ClockOf(start.second, answers_.second);
+  AnswerFromTape();
+
+  // A fresh menu for every tape: nothing of an earlier tape's run stays behind.
+  g_Menu.reset();
+  runner_ = std::make_unique<sim::ScriptRunner>(&ScriptMain);
+  scenario_ = std::make_unique<sim::Scenario>(world, [this] { runner_->RunFrame(); });
+  distance_ = DistanceOf(start.distance, 200.0f);
+  scenario_->PlacePlayer(distance_);
+}
+
+TapeGame::~TapeGame() {
+  scenario_.reset();
+  runner_.reset();
+  g_Menu.reset();
+}
+
+void TapeGame::AnswerFromTape() {
+  sim::Host& host = sim::Host::Get();
+  host.On("CLOCK::GET_CLOCK_HOURS", [this](sim::NativeContext& c) { c.ReturnInt(answers_.hour); });
+  host.On("CLOCK::GET_CLOCK_MINUTES", [this](sim::NativeContext& c) { c.ReturnInt(answers_.minute); });
+  host.On("CLOCK::GET_CLOCK_SECONDS", [this](sim::NativeContext& c) { c.ReturnInt(answers_.second); });
+
+  auto bit = [this](int n) { return ((answers_.inventory >> n) & 1u) != 0; };
+  host.On("ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID", [bit](sim::NativeContext& c) {
+    // The whole 64-bit slot is the answer; a high-half-only yes must count too.
+    c.ReturnRaw(bit(0) ? 0x100000000ull : 0);
+  });
+  host.On("ITEMDATABASE::ITEMDATABASE_FILLOUT_ITEM_INFO", [this, bit](sim::NativeContext& c) {
+    if (auto* info = c.Pointer<std::uint64_t>(1)) {
+      info[2] = kCategories[(answers_.inventory >> 2) & 3u];
+    }
+    c.ReturnBool(bit(1));
+  });
+  host.On("INVENTORY::_INVENTORY_FITS_SLOT_ID", [bit](sim::NativeContext& c) {
+    const std::uint32_t slot = c.Hash(1);
+    c.ReturnBool((slot == sim::NameHash("SLOTID_SATCHEL") && bit(4)) ||
+                 (slot == sim::NameHash("SLOTID_WARDROBE") && bit(5)) ||
+                 (slot == sim::NameHash("SLOTID_UPGRADE") && bit(6)));
+  });
+  host.On("INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID", [](sim::NativeContext& c) {
+    if (auto* guid = c.Pointer<std::uint64_t>(4)) {
+      guid[0] = c.Hash(2);
+      guid[1] = c.Hash(3);
+    }
+    c.ReturnBool(true);
+  });
+  host.On("INVENTORY::_INVENTORY_IS_GUID_VALID", [bit](sim::NativeContext& c) { c.ReturnBool(bit(7)); });
+  host.On("INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID",
+          [this](sim::NativeContext& c) { c.ReturnBool((answers_.inventoryAdded & 1u) != 0); });
+}
+
+void TapeGame::Start() { runner_->RunFrame(); }
+
+void TapeGame::ApplyControls(std::uint8_t controls) {
+  sim::World& world = sim::Host::Get().world();
+  for (const MenuControl& control : kMenuControls) {
+    if (controls & control.bit) world.controls.Tap(control.name);
+  }
+  if (controls & kHoldBuy) world.prompts.HoldControl(sim::NameHash("INPUT_ENTER"));
+  if (controls & kSwitchDevice) world.controls.usingKeyboard = !world.controls.usingKeyboard;
+}
+
+void TapeGame::ApplyEvents(const FrameInput& frame) {
+  sim::World& world = sim::Host::Get().world();
+  const std::uint8_t events = frame.events;
+  if (g_Menu != nullptr) {
+    if (events & kSelectPrompt) world.prompts.CompleteStandard(g_Menu->selectPrompt);
+    if (events & kBackPrompt) world.prompts.CompleteStandard(g_Menu->backPrompt);
+    if (events & kEnterExamples) g_Menu->EnterSubmenu(kExamplesPageId);
+  }
+  if (events & kBuyPrompt) {
+    if (const sim::PromptState* buy = world.prompts.FindByText("Buy Paper")) {
+      world.prompts.CompleteHold(buy->id);
+    }
+  }
+  scenario_->SetSellerDead((events & kSellerDead) != 0);
+  scenario_->SetSellerFleeing((events & kSellerFleeing) != 0);
+  if (events & kSellerRemoved) scenario_->RemoveSeller();
+  if (events & kKeyMessage) {
+    const std::uint8_t flags = frame.keyFlags;
+    OnKeyboardMessage(frame.key, 1, 0, 0, (flags >> 2) & 1, (flags >> 1) & 1, flags & 1);
+  }
+  if (const std::uint32_t jumps = frame.keyFlags >> 3u) {
+    world.machine.SetTickCount(world.machine.tickCount() + jumps * kTickJumpMs);
+  }
+}
+
+void TapeGame::RunFrame(const FrameInput& frame) {
+  ApplyControls(frame.controls);
+  ApplyEvents(frame);
+  const float distance = DistanceOf(frame.distance, distance_);
+  if (distance != distance_) {
+    distance_ = distance;
+    scenario_->PlacePlayer(distance_);
+  }
+  answers_.hour = ClockOf(frame.hour, answers_.hour);
+  answers_.minute = ClockOf(frame.minute, answers_.minute);
+  answers_.second = ClockOf(frame.second, answers_.second);
+  answers_.inventory = frame.inventory;
+  answers_.inventoryAdded = frame.inventoryAdded;
+  runner_->RunFrame();
+}
+
+}  // namespace fuzzing
