@@ -1,9 +1,83 @@
+// The script's body: a one-time start-up that places the seller's world
+// objects and builds the menu, then one pass per game frame, forever.
+//
+//   Start-up     StartUp, ReplaceMenu, ReadGameWindowWidth
+//   Frame pass   RunFramePass
 #include "host/ScriptMain.h"
 
-#include "host/ScriptHook.h"
+#include <cstdint>
+#include <memory>
 
-void ScriptMain() {
-  for (;;) {
-    scriptWait(0);
+#include "features/examples/ExamplesSubmenu.h"
+#include "features/newspaper/NewspaperPage.h"
+#include "features/newspaper/Seller.h"
+#include "host/GlobalMenu.h"
+#include "host/NativeCall.h"
+#include "host/Natives.h"
+#include "host/ScriptHook.h"
+#include "host/TimePageSync.h"
+#include "host/Win32.h"
+#include "menu/Menu.h"
+#include "render/ScreenMetrics.h"
+
+namespace {
+
+// ENTITY::FREEZE_ENTITY_POSITION: holds the player still while the menu is open.
+constexpr std::uint64_t kFreezeEntityPosition = 0x7D9EFB7AD6B19754;
+// TXD::REQUEST_STREAMED_TEXTURE_DICT: loads the purchase notification's icons.
+constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
+
+constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
+constexpr int kTimePageId = 2;
+
+// ---- Start-up -------------------------------------------------------------------
+
+// The new Menu takes g_Menu's place first; an earlier run's Menu goes after.
+void ReplaceMenu() { g_Menu = std::make_unique<Menu>(); }
+
+// The game window's width when the window is found; the screen width otherwise.
+void ReadGameWindowWidth() {
+  HWND window = FindWindowA(nullptr, kGameWindowTitle);
+  RECT rect{};
+  if (window != nullptr && GetWindowRect(window, &rect)) g_WindowWidth = rect.right - rect.left;
+}
+
+void StartUp(SellerState& seller) {
+  seller.outsideHours = IsOutsideTradingHours(GetClockHours());
+  InitSeller(seller);
+  NativeCall(kRequestStreamedTextureDict, "inventory_items", false);
+  ReplaceMenu();
+  InitializeMenu();
+  CExamplesSubmenu::Init();
+  g_Menu->GoToMainPage();
+  ReadGameWindowWidth();
+  seller.spawned = false;
+  seller.greeted = false;
+  seller.buyPrompt = 0;
+}
+
+// ---- Frame pass -----------------------------------------------------------------
+
+void RunFramePass(SellerState& seller) {
+  NativeCall(kFreezeEntityPosition, PlayerPedId(), g_Menu->isOpen);
+  UpdateSeller(seller);
+  g_Menu->Update();
+  // The Back prompt alone decides, on every page, not only when the menu closes.
+  if (UiPromptHasStandardModeCompleted(g_Menu->backPrompt)) PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
+  if (g_Menu->currentSubmenu != nullptr && g_Menu->currentSubmenu->id == kTimePageId) {
+    SyncTimePage(*g_Menu->currentSubmenu);
   }
+  seller.outsideHours = IsOutsideTradingHours(GetClockHours());
+  UpdateSellerHours(seller.outsideHours, seller.buyPrompt, seller.blip, seller.scenarioPoint);
+  scriptWait(0);
+}
+
+}  // namespace
+
+// Nothing that owns memory lives on this stack across scriptWait, so the host
+// may drop the script's fiber at any frame.
+void ScriptMain() {
+  SellerState seller;
+  StartUp(seller);
+  for (;;) RunFramePass(seller);
 }

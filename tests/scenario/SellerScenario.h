@@ -1,0 +1,63 @@
+#pragma once
+// A fixture for scenarios around the newspaper seller: the plug-in module
+// loaded as the game loads it, its script run one frame per step, and the
+// seller scenario's vocabulary (walk in, hold the prompt, select, back).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "sim/World.h"
+#include "sim/world/Scenario.h"
+#include "tests/support/SimTest.h"
+
+namespace simtest {
+
+class SellerScenarioTest : public SimTest {
+ protected:
+  SellerScenarioTest() : scene(world(), [this] { RunFrame(); }) {}
+
+  void SetUp() override { ASSERT_TRUE(module_.loaded()) << module_.error(); }
+
+  // One frame of the script; the first one starts ScriptMain.
+  void RunFrame() {
+    if (!runner_) NewRun();
+    runner_->RunFrame();
+  }
+  // The host starts ScriptMain over on a new fiber and drops the old one.
+  void NewRun() { runner_ = std::make_unique<sim::ScriptRunner>(host.registeredScript()); }
+
+  // From 95 units out to 5 from the seller, 5 units a frame: he is made and greets.
+  void WalkUpToSeller() {
+    scene.PlacePlayer(95.0f);
+    RunFrame();
+    scene.WalkTo(5.0f, 5.0f);
+  }
+  // Holds "Buy Paper" until the script sees it complete; the menu opens.
+  int HoldBuyPaper() { return scene.HoldPrompt("Buy Paper"); }
+  void Select() { scene.Tap("INPUT_GAME_MENU_ACCEPT"); }
+  void Back() { scene.Tap("INPUT_GAME_MENU_CANCEL"); }
+
+  // The player ped's handle, as the script reads it.
+  int Player() { return world().peds.player().handle; }
+  int LastFrame() const { return host.frame() - 1; }
+  // The frame of the first call of `native`, or -1.
+  int FirstFrameOf(std::string_view native) {
+    const auto calls = log().Named(native);
+    return calls.empty() ? -1 : calls.front()->frame;
+  }
+  std::vector<const sim::LoggedCall*> NamedInFrame(std::string_view native, int frame) {
+    std::vector<const sim::LoggedCall*> found;
+    for (const sim::LoggedCall* call : log().InFrame(frame)) {
+      if (call->Is(native)) found.push_back(call);
+    }
+    return found;
+  }
+
+  sim::Scenario scene;
+
+ private:
+  sim::PluginModule module_{sim::DefaultPluginPath()};
+  std::unique_ptr<sim::ScriptRunner> runner_;  // dropped before the module unloads
+};
+
+}  // namespace simtest
