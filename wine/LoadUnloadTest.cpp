@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Win32.h"
+#include "sim/world/Scenario.h"
 #include "tests/support/SimTest.h"
 #include "wine/KeyboardThread.h"
 
@@ -61,16 +62,33 @@ TEST_F(RealAsiTest, TheLoaderRunsTheEntryPointWhichRegistersTheScriptThenTheKeyb
   EXPECT_EQ(GetModuleHandleA(kAsiName), nullptr) << "FreeLibrary left the .asi mapped";
 }
 
-TEST_F(RealAsiTest, ScriptMainYieldsOncePerFrameOnAFiber) {
+TEST_F(RealAsiTest, ScriptMainRunsOnAFiberOfItsOwnAndYieldsOncePerFrame) {
+  // The player hold is the first step of every pass: where and how often it
+  // runs shows where the script runs.
+  struct Pass {
+    int frame;
+    void* fiber;
+    DWORD thread;
+  };
+  std::vector<Pass> passes;
+  host.On("ENTITY::FREEZE_ENTITY_POSITION", [&passes](sim::NativeContext& call) {
+    passes.push_back({call.frame(), GetCurrentFiber(), GetCurrentThreadId()});
+  });
   simtest::LoadedPlugin plugin;
   ASSERT_TRUE(plugin.loaded());
-  plugin.RunFrames(1);
-  EXPECT_EQ(plugin.framesRun(), 1);
-  plugin.RunFrames(9);
+  plugin.RunFrames(10);
   EXPECT_EQ(plugin.framesRun(), 10);
   EXPECT_EQ(host.frame(), 10);
-  // Every frame hands control back to the host's own fiber, on this thread.
-  EXPECT_TRUE(IsThreadAFiber());
+
+  ASSERT_TRUE(IsThreadAFiber());
+  void* hostFiber = GetCurrentFiber();
+  ASSERT_EQ(passes.size(), 10u) << "one pass per frame";
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    EXPECT_EQ(passes[i].frame, static_cast<int>(i));
+    EXPECT_NE(passes[i].fiber, hostFiber) << "the script ran on the host's own fiber";
+    EXPECT_EQ(passes[i].fiber, passes[0].fiber) << "the script changed fibers";
+    EXPECT_EQ(passes[i].thread, GetCurrentThreadId());
+  }
 }
 
 TEST_F(RealAsiTest, KeyboardMessagesArriveOnAnotherThreadWhileTheScriptRuns) {
@@ -85,16 +103,25 @@ TEST_F(RealAsiTest, KeyboardMessagesArriveOnAnotherThreadWhileTheScriptRuns) {
 }
 
 TEST_F(RealAsiTest, LoadsRunsAndUnloadsTwentyTimesInOneProcess) {
+  // Each run goes as far as the open menu, with keyboard messages arriving
+  // meanwhile, and is unloaded with the menu still open.
   constexpr int kRuns = 20;
-  constexpr int kFramesPerRun = 30;
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run + 1));
-    sim::Host::Reset();
+    sim::World& world = sim::Host::Reset().world();
     {
       simtest::LoadedPlugin plugin;
       ASSERT_TRUE(plugin.loaded());
-      const int frames = RunFramesDuringKeyboardStorm(plugin, kFramesPerRun);
-      EXPECT_EQ(plugin.framesRun(), frames);
+      e2e::KeyboardStorm storm(kShiftKey, 500);
+      sim::Scenario scenario(world, [&plugin] { plugin.RunFrames(1); });
+      scenario.PlacePlayer(3.0f);
+      scenario.RunFrames(10);
+      ASSERT_NE(scenario.Seller(), nullptr) << "no seller next to the player";
+      EXPECT_EQ(world.audio.TimesHeard("HOWS_IT_GOING"), 1) << "each load greets afresh, once";
+      ASSERT_GT(scenario.HoldPrompt("Buy Paper"), 0);
+      scenario.RunFrames(3);
+      EXPECT_EQ(world.audio.TimesPlayed("MENU_ENTER"), 1);
+      EXPECT_EQ(plugin.framesRun(), host.frame());
     }
     EXPECT_EQ(host.registrationCalls(), kAttachThenDetachCalls);
     EXPECT_TRUE(host.keyboardHandlers().empty());
