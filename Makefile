@@ -2,7 +2,7 @@
 # Each first installs what the machine lacks (scripts/setup.sh).
 JOBS ?= $(shell nproc)
 
-.PHONY: setup demo test build-sim build-sanitize build-game clean
+.PHONY: setup demo test build-sim build-sanitize build-game clean bench fuzz
 
 setup:
 	@scripts/setup.sh
@@ -27,6 +27,29 @@ test: build-game build-sim build-sanitize
 	ctest --preset sim -j $(JOBS)
 	ctest --preset sim-sanitize -j $(JOBS)
 	ctest --preset game
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_MERGE=0
+
+# The frame benchmarks (Google Benchmark): each frame pass against the replay
+# of its own native calls; the table at the end gives the ratios.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: setup
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	build/bench/bench/frame-bench $(BENCH_ARGS)
+
+# Fuzzing (libFuzzer, ASan + UBSan): replays the corpus kept in fuzz/corpus,
+# then fuzzes for FUZZ_SECONDS. New finds go to build/fuzz/found; with
+# FUZZ_MERGE=1 those that add coverage are merged into fuzz/corpus.
+FUZZ_SECONDS ?= 600
+FUZZ_MERGE ?= 1
+FUZZ_BIN = build/fuzz/fuzz/frame-fuzz
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/found
+	$(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
+	$(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
+	if [ "$(FUZZ_MERGE)" = 1 ]; then $(FUZZ_BIN) -merge=1 -artifact_prefix=build/fuzz/ fuzz/corpus build/fuzz/found; fi
 
 clean:
 	rm -rf build dist/NewspaperSeller.asi

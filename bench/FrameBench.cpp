@@ -5,7 +5,7 @@
 // its native calls.
 //
 //   Cases        the game states measured
-//   Benchmarks   frame and replay, timed per pass (manual time)
+//   Benchmarks   frame pass and replay, alternating, timed per pass (manual time)
 //   Summary      the reporter that collects the runs and prints the table
 #include <benchmark/benchmark.h>
 
@@ -65,6 +65,9 @@ void SetFacts(benchmark::State& state, const FrameFacts& facts) {
   state.counters["native_calls"] = facts.nativeCalls;
 }
 
+// Each iteration runs one frame pass (the time reported) and then replays
+// that frame's recorded calls; the two alternate, so both see the same
+// machine, and the ratio compares like with like.
 void MeasureFrame(benchmark::State& state, const FrameCase& frameCase) {
   BenchGame game(frameCase);
   if (!game.ready()) {
@@ -72,35 +75,29 @@ void MeasureFrame(benchmark::State& state, const FrameCase& frameCase) {
     return;
   }
   const FrameFacts facts = MeasureFacts(game);
+  double frameSeconds = 0;
+  double replaySeconds = 0;
   for (auto _ : state) {
-    state.SetIterationTime(static_cast<double>(game.RunFrameNanoseconds()) * 1e-9);
+    const double frame = static_cast<double>(game.RunFrameNanoseconds()) * 1e-9;
+    const auto start = std::chrono::steady_clock::now();
+    game.ReplayRecordedFrame();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(frame);
+    frameSeconds += frame;
+    replaySeconds += std::chrono::duration<double>(end - start).count();
   }
   const std::string drift = game.CheckState();
   if (!drift.empty()) state.SkipWithError(drift.c_str());
   SetFacts(state, facts);
-}
-
-void MeasureReplay(benchmark::State& state, const FrameCase& frameCase) {
-  BenchGame game(frameCase);
-  if (!game.ready()) {
-    state.SkipWithError(game.error().c_str());
-    return;
-  }
-  const FrameFacts facts = MeasureFacts(game);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    game.ReplayRecordedFrame();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-  }
-  SetFacts(state, facts);
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["replay_ns"] = replaySeconds * 1e9 / iterations;
+  state.counters["frame_per_replay"] = frameSeconds / replaySeconds;
 }
 
 void RegisterCases() {
   for (const FrameCase& frameCase : kCases) {
-    const std::string name = frameCase.name;
-    benchmark::RegisterBenchmark(("frame/" + name).c_str(), MeasureFrame, frameCase)->UseManualTime();
-    benchmark::RegisterBenchmark(("replay/" + name).c_str(), MeasureReplay, frameCase)->UseManualTime();
+    const std::string name = std::string("frame/") + frameCase.name;
+    benchmark::RegisterBenchmark(name.c_str(), MeasureFrame, frameCase)->UseManualTime();
   }
 }
 
@@ -108,6 +105,8 @@ void RegisterCases() {
 
 struct Measured {
   double nanoseconds = 0;
+  double replayNanoseconds = 0;
+  double ratio = 0;
   double allocations = 0;
   double nativeCalls = 0;
   bool error = false;
@@ -125,6 +124,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       m.error = run.error_occurred;
       if (run.error_occurred) continue;
       m.nanoseconds = run.GetAdjustedRealTime() * TimeUnitToNanoseconds(run.time_unit);
+      m.replayNanoseconds = Counter(run, "replay_ns");
+      m.ratio = Counter(run, "frame_per_replay");
       m.allocations = Counter(run, "allocs_per_frame");
       m.nativeCalls = Counter(run, "native_calls");
     }
@@ -157,14 +158,12 @@ void PrintSummary(const SummaryReporter& reporter) {
   };
   for (const FrameCase& frameCase : kCases) {
     const Measured* frame = find(std::string("frame/") + frameCase.name);
-    const Measured* replay = find(std::string("replay/") + frameCase.name);
-    if (frame == nullptr || replay == nullptr) {
+    if (frame == nullptr) {
       std::printf("| %s | not measured | | | | |\n", frameCase.name);
       continue;
     }
     std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.0f |\n", frameCase.name, frame->nanoseconds,
-                replay->nanoseconds, frame->nanoseconds / replay->nanoseconds, frame->allocations,
-                frame->nativeCalls);
+                frame->replayNanoseconds, frame->ratio, frame->allocations, frame->nativeCalls);
   }
   const Measured* four = find("frame/open_page0_4_rows");
   const Measured* eight = find("frame/open_8_rows_last");
