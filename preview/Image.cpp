@@ -1,6 +1,5 @@
 #include "preview/Image.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cstdint>
@@ -32,7 +31,6 @@ bool Image::WritePng(const std::string& path) const {
 void ReleaseDrawingCaches() {
   pango_cairo_font_map_set_default(nullptr);
   cairo_debug_reset_static_data();
-  FcFini();
 }
 
 }  // namespace preview

@@ -43,8 +43,10 @@ class Painter {
   cairo_t* cr_;
 };
 
-// Frees the font and drawing caches that pango, cairo and fontconfig keep for
-// the whole process, so that a leak check at exit sees only our own memory.
+// Frees the font and drawing caches that pango and cairo keep for the whole
+// process, so that a leak check at exit sees only our own memory. (fontconfig's
+// own caches stay until the process ends: freeing them asserts while pango
+// still holds a cached font; the sanitizer build suppresses them.)
 // Call it once, at the end, when no picture is drawn any more.
 void ReleaseDrawingCaches();
 

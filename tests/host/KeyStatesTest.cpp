@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         // does not count as held even though it was pressed just now.
         HeldCase{"sum wraps around", 0xFFFFF000u, 0xFFFFF001u, 0, false},
         HeldCase{"sum wraps, clock wrapped too", 0xFFFFF000u, 0x00000010u, 0, true}),
-    [](const ::testing::TestParamInfo<HeldCase>& info) {
+    [](const ::testing::TestParamInfo<HeldCase>& param) {
       std::string name;
-      for (const char* c = info.param.story; *c != 0; ++c) {
+      for (const char* c = param.param.story; *c != 0; ++c) {
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
       }
       return name;

@@ -1,5 +1,5 @@
-// At the end of the test run, the caches pango, cairo and fontconfig keep for
-// the process are freed, so the leak checker of the sanitizer build sees only
+// At the end of the test run, the caches pango and cairo keep for the process
+// are freed, so the leak checker of the sanitizer build sees only
 // the simulator's and the plug-in's memory.
 #include <gtest/gtest.h>
 
