@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Every native hash stands once in the plug-in's code, as a named k-constant
-# next to the code that owns it; nobody scatters bare hashes through the logic.
+# Every native hash (16 hex digits) and every control or category hash (8 hex
+# digits) stands once in the plug-in's code, as a named k-constant next to the
+# code that owns it; nobody scatters bare hashes through the logic.
 # (Comments may mention values such as 0x00000000FFFFFFFF; they are not code.)
 set -euo pipefail
 root=${1:?usage: check_native_hashes.sh REPO_ROOT}
 cd "$root"
+pattern='0x([0-9A-Fa-f]{16}|[0-9A-Fa-f]{8})\b'
 
 # file:line:code, with // comments removed.
-code=$(grep -rnE --include='*.h' --include='*.cpp' '0x[0-9A-Fa-f]{16}' host menu render features |
-       sed -E 's#//.*$##' | grep -E '0x[0-9A-Fa-f]{16}' || true)
+code=$(grep -rnE --include='*.h' --include='*.cpp' "$pattern" host menu render features |
+       sed -E 's#//.*$##' | grep -E "$pattern" || true)
 if [ -z "$code" ]; then
-  echo "FAIL: no native hash found in the plug-in's code"
+  echo "FAIL: no hash found in the plug-in's code"
   exit 1
 fi
 
@@ -26,7 +28,7 @@ while read -r hash; do
     echo "FAIL: $hash is not a named k-constant: $places"
     failures=$((failures + 1))
   fi
-done < <(grep -oE '0x[0-9A-Fa-f]{16}' <<<"$code" | sort -u)
+done < <(grep -oE "$pattern" <<<"$code" | sort -u)
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: $(grep -oE '0x[0-9A-Fa-f]{16}' <<<"$code" | sort -u | wc -l) native hashes, each named once"
+echo "ok: $(grep -oE "$pattern" <<<"$code" | sort -u | wc -l) hashes, each named once"
