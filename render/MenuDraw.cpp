@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
@@ -141,6 +142,13 @@ class PageWindow {
   }
   // The selection frame's slot, which always holds the selected row.
   std::int64_t FrameSlot() const { return selected_ < visible_ - 1 ? selected_ : visible_ - 1; }
+  // The positions of the rows in the window, first to last (first > last when
+  // none): rows sit at their rowIndex, because they are only ever appended, so
+  // a frame looks at the shown rows alone, however long the page is.
+  std::pair<std::int64_t, std::int64_t> ShownPositions() const {
+    if (selected_ <= visible_ - 1) return {0, std::min(visible_, rows_) - 1};
+    return {std::max<std::int64_t>(selected_ - visible_ + 1, 0), std::min(selected_, rows_ - 1)};
+  }
   // Rows are hidden above the window once the selection has moved past it.
   bool RowsHiddenAbove() const { return selected_ >= visible_; }
   // Rows are hidden below unless the page fits or the last row is selected.
@@ -308,7 +316,9 @@ void Menu::Draw() {
            kMenuCentreX, kSubtitleY);
   DrawPageCounter(window);
 
-  for (const auto& row : page.rows) {
+  const auto [first, last] = window.ShownPositions();
+  for (std::int64_t position = first; position <= last; ++position) {
+    const auto& row = page.rows[static_cast<std::size_t>(position)];
     if (row == nullptr) continue;
     const std::optional<std::int64_t> slot = window.SlotOf(row->rowIndex);
     if (!slot.has_value()) continue;
