@@ -42,13 +42,15 @@ bench: setup
 # FUZZ_MERGE=1 those that add coverage are merged into fuzz/corpus.
 FUZZ_SECONDS ?= 600
 FUZZ_MERGE ?= 1
+# Long enough for about 200 frames of play (fuzz/FuzzTape.h).
+FUZZ_MAX_LEN ?= 2048
 FUZZ_BIN = build/fuzz/fuzz/frame-fuzz
 fuzz: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p build/fuzz/found
 	$(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
-	$(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
+	$(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
 	if [ "$(FUZZ_MERGE)" = 1 ]; then $(FUZZ_BIN) -merge=1 -artifact_prefix=build/fuzz/ fuzz/corpus build/fuzz/found; fi
 
 clean:

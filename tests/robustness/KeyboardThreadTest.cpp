@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,7 +85,10 @@ class KeyboardThreadTest : public simtest::SimTest {
   }
   void StopTyping() {
     stop.store(true);
-    if (typist.joinable()) typist.join();
+    if (!typist.joinable()) return;
+    typist.join();
+    std::printf("keyboard messages sent from the other thread: %llu\n",
+                static_cast<unsigned long long>(sent.load()));
   }
 
   // Moves once with the named control; returns the selection before and after.
