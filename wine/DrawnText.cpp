@@ -3,41 +3,15 @@
 #include <regex>
 
 namespace e2e {
-namespace {
-
-void ReadMarkup(DrawnText& drawn) {
-  static const std::regex kMarkup(
-      "<TEXTFORMAT RIGHTMARGIN='(-?[0-9]+)'><P ALIGN='([A-Za-z]+)'><FONT FACE='\\$([A-Za-z0-9_]+)' "
-      "LETTERSPACING='-?[0-9]+' SIZE='(-?[0-9]+)'>~s~(.*)</FONT></P><TEXTFORMAT>");
-  std::smatch match;
-  if (!std::regex_match(drawn.markup, match, kMarkup)) return;
-  drawn.rightMargin = std::stoi(match[1]);
-  drawn.align = match[2];
-  drawn.font = match[3];
-  drawn.size = std::stoi(match[4]);
-  drawn.text = match[5];
-}
-
-}  // namespace
 
 std::vector<DrawnText> TextsDrawnIn(const sim::CallLog& log, int frame) {
-  std::vector<DrawnText> texts;
-  for (const sim::LoggedCall* call : log.InFrame(frame)) {
-    if (!call->Is("UIDEBUG::_BG_DISPLAY_TEXT")) continue;
-    DrawnText drawn;
-    drawn.markup = call->Text(0);
-    drawn.x = call->Float(1);
-    drawn.y = call->Float(2);
-    ReadMarkup(drawn);
-    texts.push_back(std::move(drawn));
-  }
-  return texts;
+  return simtest::TextsDrawn(log.InFrame(frame));
 }
 
 std::vector<DrawnText> LeftAligned(const std::vector<DrawnText>& texts, std::string_view font) {
   std::vector<DrawnText> left;
   for (const DrawnText& drawn : texts) {
-    if (drawn.align == "Left" && drawn.font == font) left.push_back(drawn);
+    if (drawn.align == "Left" && drawn.face == font) left.push_back(drawn);
   }
   return left;
 }

@@ -96,13 +96,13 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
               "SIZE='45'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
     const auto subtitle = e2e::Find(drawn, "All");
     ASSERT_TRUE(subtitle.has_value()) << "no subtitle drawn";
-    EXPECT_EQ(subtitle->size, 22);
+    EXPECT_EQ(subtitle->size, "22");
 
     const std::vector<e2e::DrawnText> labels = e2e::LeftAligned(drawn, "body");
     EXPECT_EQ(TextsOf(labels), kUnlockedEditions);
     ASSERT_EQ(labels.size(), 3u);
     for (std::size_t slot = 0; slot < labels.size(); ++slot) {
-      EXPECT_EQ(labels[slot].size, 22);
+      EXPECT_EQ(labels[slot].size, "22");
       // Slot k sits k row pitches (54 on a 1080-high screen) below the first, at 253.
       EXPECT_NEAR(labels[slot].y * 1080.0f, 253.0f + 54.0f * static_cast<float>(slot), 1e-3f);
       EXPECT_FLOAT_EQ(labels[slot].x, 98.0f / 1920.0f);
@@ -173,10 +173,10 @@ TEST_F(SellerOnTheRealAsi, AGameWindow1280WideScalesTheMenuTexts) {
   const std::vector<e2e::DrawnText> drawn = DrawnLastFrame();
   const std::vector<e2e::DrawnText> labels = e2e::LeftAligned(drawn, "body");
   ASSERT_EQ(TextsOf(labels), kUnlockedEditions);
-  for (const e2e::DrawnText& label : labels) EXPECT_EQ(label.size, 14) << label.markup;  // 22 x 1280 / 1920
+  for (const e2e::DrawnText& label : labels) EXPECT_EQ(label.size, "14") << label.markup;  // 22 x 1280 / 1920
   const auto title = e2e::Find(drawn, "PERIODICO");
   ASSERT_TRUE(title.has_value());
-  EXPECT_EQ(title->size, 30);  // 45 x 1280 / 1920
+  EXPECT_EQ(title->size, "30");  // 45 x 1280 / 1920
   // Only the sizes follow the window; positions stay on the screen's pixels.
   EXPECT_NEAR(labels[1].y * 1080.0f, 253.0f + 54.0f, 1e-3f);
 }
@@ -191,7 +191,7 @@ TEST_F(SellerOnTheRealAsi, RowPitchFollowsTheScreenHeight_Screen2560x1440) {
     // 1440 x 0.05 = 72 pixels from slot to slot; the first slot stays at 253.
     EXPECT_NEAR(labels[slot].y * 1440.0f, 253.0f + 72.0f * static_cast<float>(slot), 1e-3f);
     EXPECT_FLOAT_EQ(labels[slot].x, 98.0f / 2560.0f);
-    EXPECT_EQ(labels[slot].size, 22) << "no game window: the text keeps its size";
+    EXPECT_EQ(labels[slot].size, "22") << "no game window: the text keeps its size";
   }
 }
 

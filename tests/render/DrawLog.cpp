@@ -1,7 +1,5 @@
 #include "tests/render/DrawLog.h"
 
-#include <regex>
-
 #include "render/ScreenMetrics.h"
 
 namespace rendertest {
@@ -35,44 +33,7 @@ std::vector<SpriteDraw> Sprites(const sim::CallLog& log) {
   return sprites;
 }
 
-namespace {
-void ParseMarkup(TextDraw& draw) {
-  static const std::regex kTemplate(
-      "<TEXTFORMAT RIGHTMARGIN='([^']*)'><P ALIGN='([^']*)'><FONT FACE='\\$([^']*)' "
-      "LETTERSPACING='([^']*)' SIZE='([^']*)'>~s~([\\s\\S]*)</FONT></P><TEXTFORMAT>");
-  std::smatch match;
-  if (!std::regex_match(draw.markup, match, kTemplate)) return;
-  draw.wellFormed = true;
-  draw.rightMargin = match[1];
-  draw.align = match[2];
-  draw.face = match[3];
-  draw.letterSpacing = match[4];
-  draw.size = match[5];
-  draw.text = match[6];
-}
-}  // namespace
-
-std::vector<TextDraw> Texts(const sim::CallLog& log) {
-  std::vector<TextDraw> texts;
-  const sim::LoggedCall* colour = nullptr;
-  for (const sim::LoggedCall& call : log.All()) {
-    if (call.Is("UIDEBUG::_BG_SET_TEXT_COLOR")) colour = &call;
-    if (!call.Is("UIDEBUG::_BG_DISPLAY_TEXT")) continue;
-    TextDraw draw;
-    draw.markup = call.Text(0);
-    ParseMarkup(draw);
-    if (colour != nullptr) {
-      draw.r = colour->Int(0);
-      draw.g = colour->Int(1);
-      draw.b = colour->Int(2);
-      draw.a = colour->Int(3);
-    }
-    draw.x = call.Float(1);
-    draw.y = call.Float(2);
-    texts.push_back(std::move(draw));
-  }
-  return texts;
-}
+std::vector<TextDraw> Texts(const sim::CallLog& log) { return simtest::TextsDrawn(simtest::AllOf(log)); }
 
 std::vector<std::string> DrawOrder(const sim::CallLog& log) {
   std::vector<std::string> order;
@@ -81,7 +42,7 @@ std::vector<std::string> DrawOrder(const sim::CallLog& log) {
     if (call.Is("UIDEBUG::_BG_DISPLAY_TEXT")) {
       TextDraw draw;
       draw.markup = call.Text(0);
-      ParseMarkup(draw);
+      simtest::ReadMarkup(draw);
       order.push_back("text " + draw.text);
     }
   }

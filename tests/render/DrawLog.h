@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/CallLog.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/SimTest.h"
 
 namespace rendertest {
@@ -49,21 +50,8 @@ struct SpriteDraw {
   int r = 0, g = 0, b = 0, a = 0;
 };
 
-// One drawn text: its markup split into the template's fields, its colour
-// (from the colour call before it) and its position fractions.
-struct TextDraw {
-  std::string markup;
-  bool wellFormed = false;  // the markup is the filled template
-  std::string rightMargin;
-  std::string align;
-  std::string face;
-  std::string letterSpacing;
-  std::string size;
-  std::string text;
-  int r = 0, g = 0, b = 0, a = 0;
-  float x = 0.0f;
-  float y = 0.0f;
-};
+// One drawn text: its markup's fields, its colour and its position fractions.
+using TextDraw = simtest::DrawnText;
 
 std::vector<SpriteDraw> Sprites(const sim::CallLog& log);
 std::vector<TextDraw> Texts(const sim::CallLog& log);
