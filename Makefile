@@ -2,7 +2,7 @@
 # Each first installs what the machine lacks (scripts/setup.sh).
 JOBS ?= $(shell nproc)
 
-.PHONY: setup demo test build-sim build-sanitize build-game clean bench fuzz
+.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz
 
 setup:
 	@scripts/setup.sh
@@ -19,13 +19,19 @@ build-game: setup
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j $(JOBS)
 
+# The keyboard-thread tests under ThreadSanitizer.
+build-tsan: setup
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+
 demo: build-game build-sim
 	@echo "Built dist/NewspaperSeller.asi"
 	build/sim/sim/command/newspaper-sim --out out
 
-test: build-game build-sim build-sanitize
+test: build-game build-sim build-sanitize build-tsan
 	ctest --preset sim -j $(JOBS)
 	ctest --preset sim-sanitize -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 	ctest --preset game
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_MERGE=0
 
