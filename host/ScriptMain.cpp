@@ -28,7 +28,6 @@ constexpr std::uint64_t kFreezeEntityPosition = 0x7D9EFB7AD6B19754;
 constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
 
 constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
-constexpr int kTimePageId = 2;
 
 // ---- Start-up -------------------------------------------------------------------
 

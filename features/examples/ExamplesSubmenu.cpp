@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int32_t kExamplesPageId = 1;
 constexpr std::int32_t kWeatherPageId = 3;
-constexpr std::int32_t kTimePageId = 2;
 constexpr std::int32_t kExamplesPageRows = 8;
 constexpr std::int32_t kWeatherPageRows = 12;
 constexpr std::int32_t kTimePageRows = 8;

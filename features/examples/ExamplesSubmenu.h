@@ -1,6 +1,11 @@
 #pragma once
 // The example pages: a list page linking to a weather page and a time page.
+#include <cstdint>
+
 class Submenu;
+
+// The time page, whose pickers the frame pass keeps on the game clock.
+inline constexpr std::int32_t kTimePageId = 2;
 
 class CExamplesSubmenu {
  public:
