@@ -2,6 +2,7 @@
 // run of newspaper-sim writes its output folder whole or not at all.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -98,7 +99,8 @@ TEST(ScenarioSteps, TheShippedScenariosRead) {
 class NewspaperSim : public ::testing::Test {
  protected:
   NewspaperSim() {
-    dir_ = fs::temp_directory_path() / ("newspaper-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+    // One folder per process and test, so builds testing side by side never share one.
+    dir_ = fs::temp_directory_path() / ("newspaper-sim-test-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "out");
