@@ -14,15 +14,33 @@
 
 namespace examplestest {
 
+// A way for a row's action to find no row of its own to act on.
+struct NoRowOfItsOwn {
+  const char* story;
+  void (*arrange)();
+};
+// The ways every action that reads the selected row must survive.
+inline const NoRowOfItsOwn kNoSelectedRow[] = {
+    {"no menu", [] { g_Menu.reset(); }},
+    {"no page shown yet", [] { g_Menu = std::make_unique<Menu>(); }},
+    {"the selection points past the rows", [] { g_Menu->selectedIndex = 99; }},
+    {"a negative selection", [] { g_Menu->selectedIndex = -1; }},
+};
+
 class ExamplesTest : public simtest::SimTest {
  protected:
   ExamplesTest() {
     g_TimePaused = false;
+    BuildMenu();
+    g_Menu->isOpen = true;
+  }
+
+  // The menu as start-up builds it, on the main page.
+  static void BuildMenu() {
     g_Menu = std::make_unique<Menu>();
     InitializeMenu();
     CExamplesSubmenu::Init();
     g_Menu->GoToMainPage();
-    g_Menu->isOpen = true;
   }
   ~ExamplesTest() override {
     g_Menu.reset();

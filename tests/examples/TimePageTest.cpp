@@ -6,6 +6,8 @@
 namespace {
 
 using examplestest::ExamplesTest;
+using examplestest::kNoSelectedRow;
+using examplestest::NoRowOfItsOwn;
 using simtest::CallsAre;
 
 constexpr std::int32_t kTimePage = 2;
@@ -138,22 +140,11 @@ TEST_F(TimePageTest, PauseThenUnpause) {
 }
 
 TEST_F(TimePageTest, TheClockActionSetsNothingWithoutAPickerOfItsOwn) {
-  struct Situation {
-    const char* story;
-    void (*arrange)();
-  };
-  const Situation situations[] = {
-      {"no menu", [] { g_Menu.reset(); }},
-      {"no page shown yet", [] { g_Menu = std::make_unique<Menu>(); }},
-      {"the selection points past the rows", [] { g_Menu->selectedIndex = 99; }},
-      {"the selected row is the pause switch", [] { g_Menu->selectedIndex = kPauseTime; }},
-  };
-  for (const Situation& s : situations) {
+  std::vector<NoRowOfItsOwn> situations(std::begin(kNoSelectedRow), std::end(kNoSelectedRow));
+  situations.push_back({"the selected row is the pause switch", [] { g_Menu->selectedIndex = kPauseTime; }});
+  for (const NoRowOfItsOwn& s : situations) {
     SCOPED_TRACE(s.story);
-    g_Menu = std::make_unique<Menu>();
-    InitializeMenu();
-    CExamplesSubmenu::Init();
-    g_Menu->GoToMainPage();
+    BuildMenu();
     g_Menu->EnterSubmenu(kTimePage);
     s.arrange();
     log().Clear();

@@ -6,6 +6,8 @@
 namespace {
 
 using examplestest::ExamplesTest;
+using examplestest::kNoSelectedRow;
+using examplestest::NoRowOfItsOwn;
 using simtest::CallsAre;
 using simtest::HashOf;
 
@@ -64,23 +66,10 @@ TEST_F(ExamplesTest, SnowLightIsHashedWhenChosenAndNamedWithItsSpace) {
 }
 
 TEST_F(ExamplesTest, WithoutAChosenRowTheWeatherChangesButNoRowIsNamed) {
-  struct Situation {
-    const char* story;
-    void (*arrange)();
-  };
-  const Situation situations[] = {
-      {"no menu", [] { g_Menu.reset(); }},
-      {"no page shown yet", [] { g_Menu = std::make_unique<Menu>(); }},
-      {"the selection points past the rows", [] { g_Menu->selectedIndex = 99; }},
-      {"a negative selection", [] { g_Menu->selectedIndex = -1; }},
-  };
-  for (const Situation& s : situations) {
+  for (const NoRowOfItsOwn& s : kNoSelectedRow) {
     SCOPED_TRACE(s.story);
     sim::Host::Reset();
-    g_Menu = std::make_unique<Menu>();
-    InitializeMenu();
-    CExamplesSubmenu::Init();
-    g_Menu->GoToMainPage();
+    BuildMenu();
     g_Menu->EnterSubmenu(kWeatherPage);
     s.arrange();
 
