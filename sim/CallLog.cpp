@@ -69,7 +69,7 @@ std::string LoggedCall::Name() const {
 }
 
 bool LoggedCall::Is(std::string_view fullName) const {
-  return kind == CallKind::Native && info != nullptr && info->FullName() == fullName;
+  return kind == CallKind::Native && info != nullptr && info->IsNamed(fullName);
 }
 
 std::int32_t LoggedCall::Int(std::size_t i) const { return static_cast<std::int32_t>(args.at(i).raw); }

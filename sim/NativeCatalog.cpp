@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace sim {
 namespace {
@@ -117,21 +118,31 @@ std::vector<NativeInfo> MakeCatalog() {
 
 std::string NativeInfo::FullName() const { return std::string(space) + "::" + name; }
 
+bool NativeInfo::IsNamed(std::string_view fullName) const {
+  const std::string_view ns(space);
+  return fullName.size() > ns.size() + 2 && fullName.substr(0, ns.size()) == ns &&
+         fullName.substr(ns.size(), 2) == "::" && fullName.substr(ns.size() + 2) == name;
+}
+
 const std::vector<NativeInfo>& AllNatives() {
   static const std::vector<NativeInfo> catalog = MakeCatalog();
   return catalog;
 }
 
 const NativeInfo* FindNative(std::uint64_t hash) {
-  for (const NativeInfo& info : AllNatives()) {
-    if (info.hash == hash) return &info;
-  }
-  return nullptr;
+  // Every native call looks its native up, so by hash it is a table look-up.
+  static const std::unordered_map<std::uint64_t, const NativeInfo*> byHash = [] {
+    std::unordered_map<std::uint64_t, const NativeInfo*> table;
+    for (const NativeInfo& info : AllNatives()) table.emplace(info.hash, &info);
+    return table;
+  }();
+  const auto found = byHash.find(hash);
+  return found != byHash.end() ? found->second : nullptr;
 }
 
 const NativeInfo* FindNative(std::string_view fullName) {
   for (const NativeInfo& info : AllNatives()) {
-    if (info.FullName() == fullName) return &info;
+    if (info.IsNamed(fullName)) return &info;
   }
   return nullptr;
 }

@@ -30,6 +30,8 @@ struct NativeInfo {
 
   // "NAMESPACE::NAME", as mods write it.
   std::string FullName() const;
+  // Whether `fullName` is "NAMESPACE::NAME" of this native (no allocation).
+  bool IsNamed(std::string_view fullName) const;
 };
 
 const std::vector<NativeInfo>& AllNatives();
