@@ -26,7 +26,7 @@ build-tsan: setup
 
 demo: build-game build-sim
 	@echo "Built dist/NewspaperSeller.asi"
-	build/sim/sim/command/newspaper-sim --out out
+	build/sim/tools/newspaper-sim/newspaper-sim --out out
 
 test: build-game build-sim build-sanitize build-tsan
 	ctest --preset sim -j $(JOBS)

@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzTape.h"
 #include "sim/FrameRunner.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 
 namespace fuzzing {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/Win32.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 #include "wine/KeyboardThread.h"
 

@@ -7,7 +7,7 @@
 
 #include "host/Win32.h"
 #include "sim/NameHash.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 #include "wine/DrawnText.h"
 #include "wine/GameWindow.h"

@@ -8,8 +8,8 @@
 
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
-#include "sim/command/ScenarioRunner.h"
-#include "sim/command/Transcript.h"
+#include "tools/newspaper-sim/ScenarioRunner.h"
+#include "tools/newspaper-sim/Transcript.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "host/Win32.h"
 #include "menu/Menu.h"
 #include "sim/FrameRunner.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);

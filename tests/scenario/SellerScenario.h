@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/World.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 
 namespace simtest {

@@ -1,4 +1,4 @@
-#include "sim/command/ScenarioRunner.h"
+#include "tools/newspaper-sim/ScenarioRunner.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
-#include "sim/command/Transcript.h"
-#include "sim/command/WorldPanel.h"
-#include "sim/world/Scenario.h"
+#include "tools/newspaper-sim/Transcript.h"
+#include "tools/newspaper-sim/WorldPanel.h"
+#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {

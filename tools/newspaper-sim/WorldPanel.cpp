@@ -1,12 +1,12 @@
-#include "sim/command/WorldPanel.h"
+#include "tools/newspaper-sim/WorldPanel.h"
 
 #include <cstdio>
 #include <map>
 
 #include "sim/HashNames.h"
 #include "sim/World.h"
-#include "sim/command/InputNames.h"
-#include "sim/world/Scenario.h"
+#include "tools/newspaper-sim/InputNames.h"
+#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {

@@ -1,4 +1,4 @@
-#include "sim/command/InputNames.h"
+#include "tools/newspaper-sim/InputNames.h"
 
 #include <algorithm>
 #include <cctype>

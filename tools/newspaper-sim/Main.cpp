@@ -12,10 +12,10 @@
 
 #include "preview/Frame.h"
 #include "sim/PluginModule.h"
-#include "sim/command/DefaultScenario.h"
-#include "sim/command/OutputFolder.h"
-#include "sim/command/ScenarioRunner.h"
-#include "sim/command/ScenarioScript.h"
+#include "tools/newspaper-sim/DefaultScenario.h"
+#include "tools/newspaper-sim/OutputFolder.h"
+#include "tools/newspaper-sim/ScenarioRunner.h"
+#include "tools/newspaper-sim/ScenarioScript.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sim/command/ScenarioScript.h"
+#include "tools/newspaper-sim/ScenarioScript.h"
 
 #include <charconv>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "sim/NameHash.h"
-#include "sim/command/ScenarioScript.h"
+#include "tools/newspaper-sim/ScenarioScript.h"
 
 namespace {
 

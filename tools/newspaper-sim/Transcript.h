@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "sim/CallLog.h"
-#include "sim/command/ScenarioScript.h"
+#include "tools/newspaper-sim/ScenarioScript.h"
 
 namespace sim {
 class World;

@@ -1,4 +1,4 @@
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 
 #include <cmath>
 

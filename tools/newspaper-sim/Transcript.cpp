@@ -1,4 +1,4 @@
-#include "sim/command/Transcript.h"
+#include "tools/newspaper-sim/Transcript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "preview/TextMarkup.h"
 #include "sim/HashNames.h"
 #include "sim/World.h"
-#include "sim/world/Scenario.h"
+#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "preview/Image.h"
-#include "sim/command/ScenarioScript.h"
+#include "tools/newspaper-sim/ScenarioScript.h"
 
 namespace simcmd {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "preview/Frame.h"
-#include "sim/command/Transcript.h"
+#include "tools/newspaper-sim/Transcript.h"
 
 namespace sim {
 class World;

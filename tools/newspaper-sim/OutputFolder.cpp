@@ -1,4 +1,4 @@
-#include "sim/command/OutputFolder.h"
+#include "tools/newspaper-sim/OutputFolder.h"
 
 #include <unistd.h>
 

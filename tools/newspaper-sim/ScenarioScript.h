@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/command/InputNames.h"
+#include "tools/newspaper-sim/InputNames.h"
 
 namespace simcmd {
 
