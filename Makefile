@@ -2,7 +2,7 @@
 # Each first installs what the machine lacks (scripts/setup.sh).
 JOBS ?= $(shell nproc)
 
-.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz
+.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz play
 
 setup:
 	@scripts/setup.sh
@@ -34,6 +34,13 @@ test: build-game build-sim build-sanitize build-tsan
 	ctest --preset tsan -j $(JOBS)
 	ctest --preset game
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_MERGE=0
+
+# The plug-in live in a window (needs a display): SCENARIO=FILE starts from
+# the end of a scenario, PLAY_ARGS passes more options (newspaper-play --help).
+play: setup
+	cmake --preset sim >/dev/null
+	cmake --build --preset sim -j $(JOBS) --target newspaper-play
+	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
 
 # The frame benchmarks (Google Benchmark): each frame pass against the replay
 # of its own native calls; the table at the end gives the ratios.

@@ -9,8 +9,8 @@
 
 namespace play {
 
-LiveGame::LiveGame(std::string pluginPath, std::FILE* calls)
-    : pluginPath_(std::move(pluginPath)), calls_(calls), host_(&sim::Host::Reset()) {
+LiveGame::LiveGame(std::string pluginPath, std::string callsPath)
+    : pluginPath_(std::move(pluginPath)), callsPath_(std::move(callsPath)), host_(&sim::Host::Reset()) {
   scenario_ = std::make_unique<sim::Scenario>(host_->world(), [this] { RunFrame(); });
 }
 
@@ -38,6 +38,10 @@ bool LiveGame::Start(const std::vector<simcmd::Step>& steps) {
   scenario_ = std::make_unique<sim::Scenario>(host_->world(), [this] { RunFrame(); });
   drawing_.clear();
   error_.clear();
+  if (!callsPath_.empty()) {
+    calls_.reset(std::fopen(callsPath_.c_str(), "w"));
+    if (calls_ == nullptr) return Fail("cannot write " + callsPath_);
+  }
   for (const simcmd::Step& step : steps) {
     if (!Do(step)) return false;
   }
@@ -59,8 +63,8 @@ void LiveGame::RunFrame() {
   const int frame = host_->frame() - 1;
   drawing_ = preview::ReadFrameDrawing(host_->log(), frame);
   if (calls_ != nullptr) {
-    std::fputs(host_->log().Dump().c_str(), calls_);
-    std::fflush(calls_);
+    std::fputs(host_->log().Dump().c_str(), calls_.get());
+    std::fflush(calls_.get());
   }
   // A live session runs for as long as the person plays: keep one frame's calls.
   host_->log().Clear();

@@ -27,8 +27,9 @@ namespace play {
 
 class LiveGame {
  public:
-  // `calls`: where each frame's native calls are written, or null.
-  LiveGame(std::string pluginPath, std::FILE* calls);
+  // `callsPath`: the file each frame's native calls are written to, started
+  // anew with each fresh game; empty for none.
+  LiveGame(std::string pluginPath, std::string callsPath);
   ~LiveGame();
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
@@ -64,7 +65,11 @@ class LiveGame {
   void Stop();
 
   std::string pluginPath_;
-  std::FILE* calls_;
+  std::string callsPath_;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> calls_;
   sim::Host* host_;
   std::unique_ptr<sim::Scenario> scenario_;  // made anew with each fresh world
   std::unique_ptr<sim::PluginModule> module_;

@@ -134,19 +134,12 @@ bool HandleEvents(play::Session& session, play::Window& window) {
 }
 
 int Play(const play::Options& options) {
-  std::FILE* calls = nullptr;
-  if (!options.callsFile.empty() && (calls = std::fopen(options.callsFile.c_str(), "w")) == nullptr) {
-    std::fprintf(stderr, "newspaper-play: cannot write %s\n", options.callsFile.c_str());
-    return 1;
-  }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> callsFile(calls, [](std::FILE* f) { return f ? std::fclose(f) : 0; });
-
   play::Window window(options.windowWidth, options.windowHeight);
   if (!window.ok()) {
     std::fprintf(stderr, "newspaper-play: %s\n", window.error().c_str());
     return 1;
   }
-  play::Session session(options, calls);
+  play::Session session(options);
   if (!session.Start()) {
     std::fprintf(stderr, "newspaper-play: %s\n", session.error().c_str());
     return 1;

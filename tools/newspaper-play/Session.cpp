@@ -46,8 +46,8 @@ std::vector<preview::PanelSection> HelpSections() {
   return {game, pad, developer};
 }
 
-Session::Session(Options options, std::FILE* calls)
-    : options_(std::move(options)), game_(options_.pluginPath, calls), missions_(options_.missions) {}
+Session::Session(Options options)
+    : options_(std::move(options)), game_(options_.pluginPath, options_.callsFile), missions_(options_.missions) {}
 
 std::string Session::Header() const {
   std::string header = "# A session played in newspaper-play; newspaper-sim replays it.\n";

@@ -32,7 +32,7 @@ struct Options {
 
 class Session {
  public:
-  Session(Options options, std::FILE* calls);
+  explicit Session(Options options);
 
   // A fresh game from the start the options give; false, with error(), when it cannot start.
   bool Start();
