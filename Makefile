@@ -43,12 +43,14 @@ play: setup
 	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
 
 # The frame benchmarks (Google Benchmark): each frame pass against the replay
-# of its own native calls; the table at the end gives the ratios.
+# of its own native calls; the table at the end gives the ratios. Then the
+# play window's picture at 1920 x 1080.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: setup
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/frame-bench $(BENCH_ARGS)
+	build/bench/bench/draw-bench $(BENCH_ARGS)
 
 # Fuzzing (libFuzzer, ASan + UBSan): replays the corpus kept in fuzz/corpus,
 # then fuzzes for FUZZ_SECONDS. New finds go to build/fuzz/found; with
