@@ -45,6 +45,11 @@ const KeyCase kGameKeys[] = {
     // Shift is read by the menu from the keyboard messages alone.
     {SDL_SCANCODE_LSHIFT, 0x10, {}, Use::Message, Walk::None},
     {SDL_SCANCODE_RSHIFT, 0x10, {}, Use::Message, Walk::None},
+    // The game's own menus and map, which the open menu keeps from the game.
+    {SDL_SCANCODE_LALT, 0x12, {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}, Use::Press,
+     Walk::None},
+    {SDL_SCANCODE_L, 0x4C, {"INPUT_PLAYER_MENU"}, Use::Press, Walk::None},
+    {SDL_SCANCODE_X, 0x58, {"INPUT_EXPAND_RADAR"}, Use::Press, Walk::None},
 };
 
 TEST(PlayKeys, GameKeysSendTheirVirtualKeyAndPressTheControlsBoundToThem) {
@@ -52,7 +57,7 @@ TEST(PlayKeys, GameKeysSendTheirVirtualKeyAndPressTheControlsBoundToThem) {
     const play::Binding* binding = play::ForKey(c.key);
     ASSERT_NE(binding, nullptr) << SDL_GetScancodeName(c.key);
     simcmd::InputTarget target;
-    ASSERT_TRUE(simcmd::ResolveInput(binding->input, target)) << binding->input;
+    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Keyboard, target)) << binding->input;
     EXPECT_TRUE(target.isKey) << binding->input;
     EXPECT_EQ(target.virtualKey, c.virtualKey) << binding->input;
     EXPECT_EQ(target.controls, Hashes(c.controls)) << binding->input;
@@ -77,29 +82,32 @@ TEST(PlayKeys, WasdOnlyWalk) {
 
 struct PadCase {
   SDL_GameControllerButton button;
-  std::string control;
+  std::vector<std::string> controls;
   Use use;
 };
 
 const PadCase kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "INPUT_GAME_MENU_ACCEPT", Use::Press},
-    {SDL_CONTROLLER_BUTTON_B, "INPUT_GAME_MENU_CANCEL", Use::Press},
-    {SDL_CONTROLLER_BUTTON_Y, "INPUT_ENTER", Use::Hold},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "INPUT_GAME_MENU_UP", Use::Press},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "INPUT_GAME_MENU_DOWN", Use::Press},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "INPUT_GAME_MENU_LEFT", Use::Press},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "INPUT_GAME_MENU_RIGHT", Use::Press},
+    {SDL_CONTROLLER_BUTTON_A, {"INPUT_GAME_MENU_ACCEPT"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_B, {"INPUT_GAME_MENU_CANCEL"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_X, {"INPUT_EXPAND_RADAR"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_Y, {"INPUT_ENTER"}, Use::Hold},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, {"INPUT_GAME_MENU_UP"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+     {"INPUT_GAME_MENU_DOWN", "INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"},
+     Use::Press},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"INPUT_GAME_MENU_LEFT", "INPUT_PLAYER_MENU"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {"INPUT_GAME_MENU_RIGHT"}, Use::Press},
 };
 
-TEST(PlayKeys, PadButtonsPressTheirControlWithoutAKeyboardMessage) {
+TEST(PlayKeys, PadButtonsPressTheirControlsWithoutAKeyboardMessage) {
   for (const PadCase& c : kPadButtons) {
     const play::Binding* binding = play::ForPadButton(c.button);
-    ASSERT_NE(binding, nullptr) << c.control;
+    ASSERT_NE(binding, nullptr) << c.controls.front();
     simcmd::InputTarget target;
-    ASSERT_TRUE(simcmd::ResolveInput(binding->input, target)) << binding->input;
-    EXPECT_FALSE(target.isKey) << c.control;
-    EXPECT_EQ(target.controls, Hashes({c.control}));
-    EXPECT_EQ(binding->use, c.use) << c.control;
+    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Gamepad, target)) << binding->input;
+    EXPECT_FALSE(target.isKey) << binding->input;
+    EXPECT_EQ(target.controls, Hashes(c.controls)) << binding->input;
+    EXPECT_EQ(binding->use, c.use) << binding->input;
   }
 }
 
@@ -128,10 +136,12 @@ TEST(PlayKeys, EachKeyAndButtonHasOneMeaning) {
     if (isButton) {
       EXPECT_TRUE(buttons.insert(binding.padButton).second) << binding.label;
     }
-    // A game input names a key or control that scenario files know.
+    // A game input names a key or pad button that scenario files know.
+    const simcmd::Device device = isKey ? simcmd::Device::Keyboard : simcmd::Device::Gamepad;
     simcmd::InputTarget target;
     if (binding.use != Use::None) {
-      EXPECT_TRUE(simcmd::ResolveInput(binding.input, target)) << binding.label;
+      EXPECT_TRUE(simcmd::ResolveInput(binding.input, device, target)) << binding.label;
+      EXPECT_EQ(target.isKey, isKey) << binding.label;
     }
   }
   EXPECT_EQ(play::ForKey(SDL_SCANCODE_Z), nullptr);

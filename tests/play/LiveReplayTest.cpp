@@ -112,14 +112,18 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   Frames(8);
   Key(SDL_SCANCODE_S, false);
   Frames(3);
+  Key(SDL_SCANCODE_F4, true);  // the seller dies
+  Key(SDL_SCANCODE_F4, false);
+  Frames(3);
 
   const simcmd::RunResult replay = EndAndReplay();
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_FALSE(live_.empty());
   EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
   for (const char* step : {"\nhold E ", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
-                           "\ndevice gamepad\n", "\npress INPUT_GAME_MENU_ACCEPT\n", "\nhour 13\n",
-                           "\ndevice keyboard\n", "\npress Esc\n", "\nwalk 2 0.25\n", "\nwalk 4 0.25\n"}) {
+                           "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n",
+                           "\ndevice keyboard\n", "\npress Esc\n", "\nwalk 2 0.25\n", "\nwalk 4 0.25\n",
+                           "\nseller dies\n"}) {
     EXPECT_NE(recording_.find(step), std::string::npos) << step << " in\n" << recording_;
   }
   // Two purchases of 25 cents.

@@ -135,13 +135,14 @@ TEST_F(PlayerInputTest, TheDeviceSwitchesWithTheFirstInputOfTheOther) {
   play::FramePlan plan = Next();
   EXPECT_EQ(plan.instants, (std::vector<std::string>{"device gamepad"}));
   EXPECT_EQ(plan.kind, Kind::Press);
-  EXPECT_EQ(plan.input, "INPUT_GAME_MENU_ACCEPT");
+  EXPECT_EQ(plan.input, "A");
+  EXPECT_EQ(plan.device, Device::Gamepad);
 
   input_.Down(Pad(SDL_CONTROLLER_BUTTON_Y), Device::Gamepad, false, false);
   plan = Next();
   EXPECT_TRUE(plan.instants.empty());
   EXPECT_EQ(plan.kind, Kind::Hold);
-  EXPECT_EQ(plan.input, "INPUT_ENTER");
+  EXPECT_EQ(plan.input, "Y");
   input_.Up(Pad(SDL_CONTROLLER_BUTTON_Y));
   EXPECT_TRUE(Next().last);
 
@@ -149,6 +150,7 @@ TEST_F(PlayerInputTest, TheDeviceSwitchesWithTheFirstInputOfTheOther) {
   plan = Next();
   EXPECT_EQ(plan.instants, (std::vector<std::string>{"device keyboard"}));
   EXPECT_EQ(plan.input, "Enter");
+  EXPECT_EQ(plan.device, Device::Keyboard);
 }
 
 TEST_F(PlayerInputTest, TheStickWalks) {

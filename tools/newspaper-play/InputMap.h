@@ -1,9 +1,9 @@
 #pragma once
 // The one table of what a person presses in the play window: each keyboard
 // key and gamepad button with what it does in the simulated game. Game keys
-// name a key or control of the scenario files (tools/newspaper-sim/
-// InputNames), so that the host's keyboard message and the controls the game
-// binds to the key come from that table, and a recorded session names its
+// and buttons name a key or pad button of the input names (tools/newspaper-
+// sim/InputNames), so that the host's keyboard message and the controls the
+// game binds to them come from that table, and a recorded session names its
 // inputs as a scenario file does. Walking and the developer keys are the
 // play window's own.
 #include <SDL.h>
@@ -42,7 +42,7 @@ struct Binding {
   SDL_Scancode key = SDL_SCANCODE_UNKNOWN;          // a keyboard key, or
   int padButton = SDL_CONTROLLER_BUTTON_INVALID;    // a gamepad button
   std::string_view label;  // as the help shows it: "E", "Pad Y", "F2"
-  std::string_view input;  // a key or control as scenario files name it
+  std::string_view input;  // a key or pad button as scenario files name it
   Use use = Use::None;
   Walk walk = Walk::None;
   DevKey dev = DevKey::None;

@@ -86,6 +86,10 @@ bool LiveGame::Do(const simcmd::Step& step) {
       scenario_->PlacePlayer(step.distance);
       return true;
     case StepKind::Walk:
+      if (std::ceil(std::fabs(scenario_->PlayerDistance() - step.distance) / step.unitsPerFrame) >
+          simcmd::kMostFramesInAStep) {
+        return Fail(std::to_string(step.line) + ": the walk would take too many frames");
+      }
       scenario_->WalkTo(step.distance, step.unitsPerFrame);
       // A player held still does not get there: the walk's one frame still runs.
       if (std::fabs(scenario_->PlayerDistance() - step.distance) > 1e-3f) RunFrame();
@@ -103,7 +107,7 @@ bool LiveGame::Do(const simcmd::Step& step) {
       for (int frame = 0; frame < step.count; ++frame) HoldFrame(step.input, frame == 0, frame == step.count - 1);
       return true;
     case StepKind::HoldPrompt:
-      if (world().prompts.FindByText(step.name) == nullptr || scenario_->HoldPrompt(step.name, step.count) < 0) {
+      if (scenario_->HoldPrompt(step.name, step.count) < 0) {
         return Fail(std::to_string(step.line) + ": the prompt \"" + step.name + "\" did not complete");
       }
       return true;
@@ -113,11 +117,18 @@ bool LiveGame::Do(const simcmd::Step& step) {
     case StepKind::Hour:
       scenario_->SetHour(step.count);
       return true;
+    case StepKind::Time:
+      scenario_->SetTime(step.count, step.minute, step.second);
+      return true;
     case StepKind::Complete:
       world().story.Complete(step.name);
       return true;
     case StepKind::Device:
       world().controls.usingKeyboard = step.flag;
+      return true;
+    case StepKind::Seller:
+      if (scenario_->Seller() == nullptr) return Fail("there is no seller at the spot");
+      step.flag ? scenario_->SetSellerDead(true) : scenario_->SetSellerFleeing(true);
       return true;
     case StepKind::Snapshot:
       return true;  // pictures are the play window's

@@ -42,10 +42,6 @@ class LiveGame {
   // One frame of `hold INPUT FRAMES`: `first` and `last` say whether it is
   // the hold's first or last frame.
   void HoldFrame(const simcmd::InputTarget& input, bool first, bool last);
-  // The seller's state, set by a developer.
-  void SetSellerDead() { scenario_->SetSellerDead(true); }
-  void SetSellerFleeing() { scenario_->SetSellerFleeing(true); }
-
   sim::World& world();
   const sim::World& world() const;
   // Frames run since the start; the number of the next frame.

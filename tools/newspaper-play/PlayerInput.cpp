@@ -20,7 +20,7 @@ void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool 
   switch (binding.use) {
     case Use::Press:
     case Use::Hold:
-      queue_.push_back({"", &binding, false});
+      queue_.push_back({"", &binding, false, device});
       break;
     case Use::Message:
       Instant("key " + std::string(binding.input) + " down");
@@ -54,6 +54,7 @@ FramePlan PlayerInput::Next(bool playerFree) {
     // A hold is one step of its own: anything else that comes ends it.
     plan.kind = FramePlan::Kind::Hold;
     plan.input = holding_->input;
+    plan.device = holdDevice_;
     plan.last = holdReleased_ || !queue_.empty();
     if (plan.last) holding_ = nullptr;
     return plan;
@@ -66,6 +67,7 @@ FramePlan PlayerInput::Next(bool playerFree) {
       continue;
     }
     plan.input = queued.binding->input;
+    plan.device = queued.device;
     if (queued.binding->use == Use::Press) {
       plan.kind = FramePlan::Kind::Press;
       return plan;
@@ -75,6 +77,7 @@ FramePlan PlayerInput::Next(bool playerFree) {
     plan.last = queued.released;
     if (!plan.last) {
       holding_ = queued.binding;
+      holdDevice_ = queued.device;
       holdReleased_ = false;
     }
     return plan;

@@ -13,16 +13,18 @@
 #include <vector>
 
 #include "tools/newspaper-play/InputMap.h"
+#include "tools/newspaper-sim/InputNames.h"
 
 namespace play {
 
-enum class Device { Keyboard, Gamepad };
+using simcmd::Device;
 
 struct FramePlan {
   enum class Kind { Idle, Press, Hold, Walk };
   std::vector<std::string> instants;  // steps that run no frame: "key Shift down", "hour 10"
   Kind kind = Kind::Idle;
-  std::string input;   // Press, Hold: the key or control, as scenario files name it
+  std::string input;   // Press, Hold: the key or pad button, as scenario files name it
+  Device device = Device::Keyboard;  // Press, Hold: the device in use, which names the input
   bool first = false;  // Hold: the hold's first frame (its key goes down)
   bool last = false;   // Hold: its last frame (its key comes up)
   Walk walk = Walk::None;
@@ -37,7 +39,7 @@ class PlayerInput {
   // The gamepad's stick: which way it points, None when centred.
   void Stick(Walk walk) { stick_ = walk; }
   // A step of the developer's that runs no frame, e.g. "hour 10".
-  void Instant(std::string step) { queue_.push_back({std::move(step), nullptr, false}); }
+  void Instant(std::string step) { queue_.push_back({std::move(step), nullptr, false, device_}); }
 
   // What the coming frame does.
   FramePlan Next(bool playerFree);
@@ -49,6 +51,7 @@ class PlayerInput {
     std::string instant;
     const Binding* binding = nullptr;  // a press, or the start of a hold
     bool released = false;             // a hold let go before it started
+    Device device = Device::Keyboard;  // the device in use when it came
   };
   void SwitchTo(Device device);
   Walk Way() const;
@@ -56,6 +59,7 @@ class PlayerInput {
   std::deque<Queued> queue_;
   Device device_ = Device::Keyboard;
   const Binding* holding_ = nullptr;  // the hold in progress
+  Device holdDevice_ = Device::Keyboard;
   bool holdReleased_ = false;
   std::set<const Binding*> walkKeys_;
   Walk stick_ = Walk::None;

@@ -15,14 +15,17 @@ namespace {
 // The story missions whose editions the seller sells, in the story's order.
 constexpr const char* kMissions[] = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 
-std::optional<simcmd::Step> ParseStep(const std::string& text, std::string& error) {
-  simcmd::ParsedScript parsed = simcmd::ParseScenario(text, "play");
+// A step as a scenario file reads it with `device` in use (a name such as X
+// is a key on the keyboard and a button on a gamepad).
+std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device device, std::string& error) {
+  const std::string inUse = device == simcmd::Device::Gamepad ? "device gamepad\n" : "device keyboard\n";
+  simcmd::ParsedScript parsed = simcmd::ParseScenario(inUse + text, "play");
   if (parsed.error) {
     error = parsed.error->Text();
     return std::nullopt;
   }
-  if (parsed.script.steps.size() != 1) return std::nullopt;
-  return std::move(parsed.script.steps.front());
+  if (parsed.script.steps.size() != 2) return std::nullopt;
+  return std::move(parsed.script.steps.back());
 }
 
 }  // namespace
@@ -138,9 +141,8 @@ void Session::Developer(DevKey key) {
     case DevKey::SellerDead:
     case DevKey::SellerFleeing: {
       const bool dead = key == DevKey::SellerDead;
-      dead ? game_.SetSellerDead() : game_.SetSellerFleeing();
-      notice_ = dead ? "the seller is dead" : "the seller flees";
-      recorder_.Line("# here " + notice_ + " (a developer key: no scenario step does this, so a replay goes on without it)");
+      notice_ = dead ? "the seller dies" : "the seller flees";
+      input_.Instant(dead ? "seller dies" : "seller flees");
       break;
     }
     case DevKey::Restart:
@@ -162,14 +164,14 @@ void Session::Developer(DevKey key) {
   }
 }
 
-// Carries out a step that runs no frame, and records it.
+// Carries out a step that runs no frame, and records it when it was done.
 void Session::Carry(const std::string& stepText) {
   std::string problem;
-  if (const auto step = ParseStep(stepText, problem)) {
-    game_.Do(*step);
+  const auto step = ParseStep(stepText, simcmd::Device::Keyboard, problem);
+  if (step && game_.Do(*step)) {
     recorder_.Line(stepText);
   } else {
-    std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
+    notice_ = step ? game_.error() : problem;
   }
 }
 
@@ -197,14 +199,14 @@ bool Session::PlayFrame() {
       break;
     case FramePlan::Kind::Hold: {
       simcmd::InputTarget target;
-      simcmd::ResolveInput(plan.input, target);
+      simcmd::ResolveInput(plan.input, plan.device, target);
       game_.HoldFrame(target, plan.first, plan.last);
       break;
     }
   }
   if (!text.empty()) {
     std::string problem;
-    const auto step = ParseStep(text, problem);
+    const auto step = ParseStep(text, plan.device, problem);
     if (!step) {
       std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
       return false;
