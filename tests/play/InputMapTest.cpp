@@ -5,12 +5,14 @@
 // input at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "sim/NameHash.h"
 #include "tools/newspaper-play/InputMap.h"
+#include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-sim/InputNames.h"
 
 namespace {
@@ -146,6 +148,26 @@ TEST(PlayKeys, EachKeyAndButtonHasOneMeaning) {
   }
   EXPECT_EQ(play::ForKey(SDL_SCANCODE_Z), nullptr);
   EXPECT_EQ(play::ForPadButton(SDL_CONTROLLER_BUTTON_GUIDE), nullptr);
+}
+
+// The on-screen help is made from the same table: every key and button is on
+// a line with what it does, developer keys in their own section.
+TEST(PlayHelp, ShowsEveryKeyAndButtonWithWhatItDoes) {
+  const std::vector<preview::PanelSection> help = play::HelpSections();
+  ASSERT_EQ(help.size(), 3u);
+  for (const play::Binding& binding : play::Bindings()) {
+    const std::size_t section = binding.dev != play::DevKey::None                           ? 2
+                                : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
+                                                                                     : 0;
+    const auto& lines = help[section].lines;
+    const bool shown = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      const std::size_t colon = line.find(": ");  // labels have none; a help may
+      const std::string labels = ", " + line.substr(0, colon) + ",";
+      return labels.find(", " + std::string(binding.label) + ",") != std::string::npos &&
+             line.substr(colon + 2) == binding.help;
+    });
+    EXPECT_TRUE(shown) << binding.label << ": " << binding.help;
+  }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ bool ReadOptions(int argc, char** argv, play::Options& options) {
   options.pluginPath = sim::DefaultPluginPath();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return false;
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (value == nullptr) return false;
     ++i;
@@ -191,8 +192,9 @@ int Play(const play::Options& options) {
 int main(int argc, char** argv) {
   play::Options options;
   if (!ReadOptions(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
-    return 2;
+    const bool asked = argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
   }
   // Our own handlers, so that an interrupt ends the session like closing the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

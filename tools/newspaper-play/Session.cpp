@@ -31,22 +31,32 @@ std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device de
 }  // namespace
 
 std::vector<preview::PanelSection> HelpSections() {
-  preview::PanelSection game{"Keys (F1: back to the world)", {}};
-  preview::PanelSection pad{"Gamepad", {"stick: walk toward or away"}};
-  preview::PanelSection developer{"Developer keys", {}};
-  std::set<std::string_view> shown;
+  std::vector<preview::PanelSection> sections = {{"Keys (arrows walk while free to)", {}},
+                                                 {"Gamepad (the stick walks)", {}},
+                                                 {"Developer keys (F1: back to the world)", {}}};
+  // One line per section and meaning, with every key that has it: "W, A: walk toward the seller".
+  struct Line {
+    std::string_view help;
+    std::string text;  // the labels so far
+    std::set<std::string_view> labels;
+  };
+  std::vector<std::vector<Line>> lines(sections.size());
   for (const Binding& binding : Bindings()) {
-    if (!shown.insert(binding.label).second) continue;
-    const std::string line = std::string(binding.label) + ": " + std::string(binding.help);
-    if (binding.dev != DevKey::None) {
-      developer.lines.push_back(line);
-    } else if (binding.padButton != SDL_CONTROLLER_BUTTON_INVALID) {
-      pad.lines.push_back(line);
-    } else {
-      game.lines.push_back(line);
+    const std::size_t section = binding.dev != DevKey::None                              ? 2
+                                : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
+                                                                                     : 0;
+    auto& known = lines[section];
+    auto line = std::find_if(known.begin(), known.end(), [&](const Line& l) { return l.help == binding.help; });
+    if (line == known.end()) {
+      known.push_back({binding.help, std::string(binding.label), {binding.label}});
+    } else if (line->labels.insert(binding.label).second) {
+      line->text += ", " + std::string(binding.label);
     }
   }
-  return {game, pad, developer};
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    for (const Line& line : lines[i]) sections[i].lines.push_back(line.text + ": " + std::string(line.help));
+  }
+  return sections;
 }
 
 Session::Session(Options options)
