@@ -14,20 +14,50 @@ add_custom_command(
   COMMENT "Import library for ScriptHookRDR2.dll")
 add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
 
+# Built with debug information, which goes to a file of its own beside the
+# .asi (below). The same commit gives the same bytes wherever and whenever it
+# is built: no folder of this machine in the debug information (the build
+# folder is mapped after the source folder, so it wins inside it).
 ns_add_plugin_objects(plugin_objects)
-target_compile_options(plugin_objects PRIVATE -O2)
+target_compile_options(plugin_objects PRIVATE -O2 -g
+  -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 
+set(NS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> host/version.rc)
 add_dependencies(NewspaperSeller script_hook_import_lib)
-configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in ${PROJECT_BINARY_DIR}/generated/Version.h)
-target_include_directories(NewspaperSeller PRIVATE ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB})
-target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++ -s)
+target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB} ns_version)
+# No link time stamp in the PE header.
+target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++
+  -Wl,--no-insert-timestamp)
 set_target_properties(NewspaperSeller PROPERTIES
   PREFIX ""
   SUFFIX ".asi"
-  LIBRARY_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist
-  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist)
+  LIBRARY_OUTPUT_DIRECTORY ${NS_DIST_DIR}
+  RUNTIME_OUTPUT_DIRECTORY ${NS_DIST_DIR})
+
+# The debug information moves to NewspaperSeller.asi.debug, kept for reading
+# crash reports (scripts/symbolize); the .asi players get is stripped and
+# names that file in its debug link. objcopy and strip rewrite the PE header's
+# time stamp with the time of SOURCE_DATE_EPOCH: 0, as the linker left it.
+set(NS_ASI_DEBUG ${NS_DIST_DIR}/NewspaperSeller.asi.debug)
+set(NS_NO_TIME ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0)
+add_custom_command(TARGET NewspaperSeller POST_BUILD
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/dist-files check ${NS_DIST_DIR} NewspaperSeller.asi.debug
+  COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
+  COMMAND ${NS_NO_TIME} ${CMAKE_STRIP} --strip-all $<TARGET_FILE:NewspaperSeller>
+  COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --add-gnu-debuglink=${NS_ASI_DEBUG} $<TARGET_FILE:NewspaperSeller>
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/dist-files record ${NS_DIST_DIR}
+          $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
+  VERBATIM)
+
+# The release: dist/NewspaperSeller-<version>.zip and dist/SHA256SUMS.
+add_custom_target(dist
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/dist
+          ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR} $<TARGET_FILE:NewspaperSeller>
+          ${NS_DIST_DIR} ${PROJECT_BINARY_DIR}/dist
+  DEPENDS NewspaperSeller
+  VERBATIM)
 
 # The game build's checks: the built file's import table.
 enable_testing()
