@@ -27,9 +27,10 @@ set(NS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> host/version.rc)
 add_dependencies(NewspaperSeller script_hook_import_lib)
 target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB} ns_version)
-# No link time stamp in the PE header.
+# No link time stamp in the PE header, and the linker's default image base
+# rather than one hashed from the output's path.
 target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++
-  -Wl,--no-insert-timestamp)
+  -Wl,--no-insert-timestamp -Wl,--disable-auto-image-base)
 set_target_properties(NewspaperSeller PROPERTIES
   PREFIX ""
   SUFFIX ".asi"
