@@ -5,11 +5,14 @@
 enable_language(RC)
 
 set(NS_HOST_DEF ${PROJECT_SOURCE_DIR}/host/ScriptHookRDR2.def)
+# dlltool names the library's members and symbols after the output path it is
+# given: a bare file name keeps the build folder out of the plug-in's symbols.
 set(NS_HOST_IMPORT_LIB ${PROJECT_BINARY_DIR}/libScriptHookRDR2.a)
 add_custom_command(
   OUTPUT ${NS_HOST_IMPORT_LIB}
   COMMAND ${CMAKE_DLLTOOL} --input-def ${NS_HOST_DEF} --dllname ScriptHookRDR2.dll
-          --output-lib ${NS_HOST_IMPORT_LIB}
+          --output-lib libScriptHookRDR2.a
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   DEPENDS ${NS_HOST_DEF}
   COMMENT "Import library for ScriptHookRDR2.dll")
 add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
