@@ -19,8 +19,10 @@ add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
 
 # Built with debug information, which goes to a file of its own beside the
 # .asi (below). The same commit gives the same bytes wherever and whenever it
-# is built: no folder of this machine in the debug information (the build
-# folder is mapped after the source folder, so it wins inside it).
+# is built, so no folder of this machine goes into the debug information: the
+# sources are named from the repository's root, and the build folder, where
+# the compiler runs, is that root too (mapped last, it wins inside the source
+# folder).
 ns_add_plugin_objects(plugin_objects)
 target_compile_options(plugin_objects PRIVATE -O2 -g
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
@@ -67,6 +69,20 @@ add_custom_target(dist
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+
+# The release: the archive, its texts, the sums, the debug link and the version
+# resource; the symbolizer on known functions; the record of what the build
+# wrote into dist/; and two clean builds of the commit that give the same bytes.
+add_test(NAME dist_release
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_dist.sh ${PROJECT_SOURCE_DIR}
+          $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG} ${PROJECT_VERSION})
+add_test(NAME dist_symbolize
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_symbolize.sh ${PROJECT_SOURCE_DIR} ${NS_ASI_DEBUG})
+add_test(NAME dist_files
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_dist_files.sh ${PROJECT_SOURCE_DIR}/scripts)
+add_test(NAME dist_reproducible
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-reproducible ${PROJECT_SOURCE_DIR})
+set_tests_properties(dist_reproducible PROPERTIES TIMEOUT 600)
 
 # The end-to-end test of the .asi under Wine, with the simulator as its host.
 add_subdirectory(wine)

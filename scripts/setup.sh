@@ -33,6 +33,7 @@ packages=(
   "zip:/usr/bin/zip"
   "unzip:/usr/bin/unzip"
   "strip-nondeterminism:/usr/bin/strip-nondeterminism"
+  "libarchive-zip-perl:/usr/bin/crc32"
 )
 
 missing=()
