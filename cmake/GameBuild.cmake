@@ -36,6 +36,10 @@ target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB} ns_version)
 # rather than one hashed from the output's path.
 target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++
   -Wl,--no-insert-timestamp -Wl,--disable-auto-image-base)
+# The DLL offers nothing to the game's other modules: DllMain is its entry
+# point, and the host finds the script through scriptRegister. With nothing
+# marked for export the linker would export every global, so export none.
+target_link_options(NewspaperSeller PRIVATE -Wl,--exclude-all-symbols)
 set_target_properties(NewspaperSeller PROPERTIES
   PREFIX ""
   SUFFIX ".asi"
@@ -65,10 +69,14 @@ add_custom_target(dist
   DEPENDS NewspaperSeller
   VERBATIM)
 
-# The game build's checks: the built file's import table.
+# The game build's checks: the built file's import table and empty export table.
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+# The check itself, on two small DLLs it makes that differ in one export.
+add_test(NAME asi_check_refuses_an_export
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi_test.sh ${CMAKE_CXX_COMPILER}
+          ${NS_HOST_IMPORT_LIB} ${CMAKE_OBJDUMP})
 
 # The release: the archive, its texts, the sums, the debug link and the version
 # resource; the symbolizer on known functions; the record of what the build
