@@ -29,10 +29,11 @@ set_target_properties(NewspaperSeller PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/dist)
 
-# The game build's checks: the built file's import table.
+# The game build's checks: the built file's import table and the plug-in's include boundary.
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+ns_add_include_boundary_test(plugin_include_boundary plugin_objects)
 
 # The end-to-end test of the .asi under Wine, with the simulator as its host.
 add_subdirectory(wine)
