@@ -40,5 +40,6 @@ $<JOIN:${options},\n>
 $<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>>
 ")
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_include_boundary.sh ${CMAKE_CXX_COMPILER} ${flags})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_include_boundary.sh ${CMAKE_CXX_COMPILER} ${flags}
+            ${PROJECT_SOURCE_DIR})
 endfunction()

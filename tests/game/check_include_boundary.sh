@@ -2,10 +2,14 @@
 # The plug-in's include boundary: compiled with the plug-in's own flags, a
 # source that includes a header of the plug-in's folders builds, and one that
 # includes a header of the simulator, the preview, the tools or the tests does
-# not, because the plug-in's include path does not offer them.
+# not, because the plug-in's include path does not offer them. A quoted
+# include that climbs out of its folder ("../sim/...") or names an absolute
+# path would get past the include path, so the plug-in's sources have none.
 set -euo pipefail
-compiler=${1:?usage: check_include_boundary.sh COMPILER FLAGS_FILE}
-flags=${2:?usage: check_include_boundary.sh COMPILER FLAGS_FILE}
+usage="usage: check_include_boundary.sh COMPILER FLAGS_FILE REPO_ROOT"
+compiler=${1:?$usage}
+flags=${2:?$usage}
+root=${3:?$usage}
 
 # The probes live in a folder of their own, so that a quoted include finds
 # nothing beside them.
@@ -43,7 +47,7 @@ for header in "${allowed[@]}"; do
   fi
 done
 for header in "${forbidden[@]}"; do
-  [ -f "$(dirname "$0")/../../$header" ] || {
+  [ -f "$root/$header" ] || {
     echo "FAIL: $header is not in the repository, so refusing it proves nothing"
     failures=$((failures + 1))
     continue
@@ -58,5 +62,12 @@ for header in "${forbidden[@]}"; do
   fi
 done
 
+climbing=$(cd "$root" && grep -rnE '^\s*#\s*include\s*"(\.\.|/)' host menu render features || true)
+if [ -n "$climbing" ]; then
+  echo "FAIL: includes that get past the plug-in's include path:"
+  echo "$climbing"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: ${#allowed[@]} of the plug-in's headers found, ${#forbidden[@]} others refused"
+echo "ok: ${#allowed[@]} of the plug-in's headers found, ${#forbidden[@]} others refused, no include climbs out"
