@@ -1,6 +1,8 @@
 // ScriptMain's start-up and frame pass, run from the plug-in linked into the
 // test so the menu and the screen metrics can be looked at directly.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
