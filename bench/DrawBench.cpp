@@ -54,7 +54,7 @@ preview::ScreenSize Screen(const sim::World& world) {
 void DrawFrame(benchmark::State& state, const char* scenario) {
   play::LiveGame game(sim::DefaultPluginPath(), "");
   if (!StartGame(game, scenario, state)) return;
-  const std::vector<preview::DrawItem> drawing = game.lastDrawing();
+  const std::vector<drawcalls::DrawItem> drawing = game.lastDrawing();
   const preview::Scene scene = simcmd::DescribeWorld(game.world(), "bench");
   const preview::ScreenSize screen = Screen(game.world());
   for (auto _ : state) {
@@ -70,7 +70,7 @@ void GameThreadFrame(benchmark::State& state, const char* scenario) {
   const simcmd::ParsedScript wait = simcmd::ParseScenario("wait 1", "bench");
   for (auto _ : state) {
     game.Do(wait.script.steps.front());
-    std::vector<preview::DrawItem> drawing = game.lastDrawing();
+    std::vector<drawcalls::DrawItem> drawing = game.lastDrawing();
     preview::Scene scene = simcmd::DescribeWorld(game.world(), "bench");
     benchmark::DoNotOptimize(drawing.data());
     benchmark::DoNotOptimize(scene.panel.data());

@@ -18,7 +18,7 @@
 namespace play {
 
 struct FrameToDraw {
-  std::vector<preview::DrawItem> drawing;
+  std::vector<drawcalls::DrawItem> drawing;
   preview::Scene scene;
   preview::ScreenSize screen;
   std::string snapshotPath;  // also written as a PNG there, when set

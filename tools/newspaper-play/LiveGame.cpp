@@ -61,7 +61,7 @@ bool LiveGame::Load() {
 void LiveGame::RunFrame() {
   runner_->RunFrame();
   const int frame = host_->frame() - 1;
-  drawing_ = preview::ReadFrameDrawing(host_->log(), frame);
+  drawing_ = drawcalls::ReadFrameDrawing(host_->log(), frame);
   if (calls_ != nullptr) {
     std::fputs(host_->log().Dump().c_str(), calls_.get());
     std::fflush(calls_.get());

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/Scenario.h"
 #include "tools/newspaper-sim/ScenarioScript.h"
 
@@ -50,7 +50,7 @@ class LiveGame {
   // The player can walk: the plug-in does not hold him still.
   bool playerFree() const;
   float playerDistance() const { return scenario_->PlayerDistance(); }
-  const std::vector<preview::DrawItem>& lastDrawing() const { return drawing_; }
+  const std::vector<drawcalls::DrawItem>& lastDrawing() const { return drawing_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -70,7 +70,7 @@ class LiveGame {
   std::unique_ptr<sim::Scenario> scenario_;  // made anew with each fresh world
   std::unique_ptr<sim::PluginModule> module_;
   std::unique_ptr<sim::ScriptRunner> runner_;
-  std::vector<preview::DrawItem> drawing_;
+  std::vector<drawcalls::DrawItem> drawing_;
   std::string error_;
 };
 
