@@ -165,4 +165,22 @@ TEST_F(LiveReplay, ARestartStartsTheRecordingAndTheCallsAnew) {
   EXPECT_EQ(replay.framesRun, 6);
 }
 
+TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {
+  Start();
+  Frames(3);
+  session_.reset();
+  Start();  // over its own recording and call log of before
+  session_.reset();
+
+  for (const std::string* path : {&options_.recordFile, &options_.callsFile}) {
+    const fs::path own = *path;
+    std::ofstream(own) << "my notes\n";
+    play::Session session(options_);
+    EXPECT_FALSE(session.Start()) << own;
+    EXPECT_NE(session.error().find(own.string()), std::string::npos) << session.error();
+    EXPECT_EQ(Read(own), "my notes\n");
+    fs::remove(own);
+  }
+}
+
 }  // namespace

@@ -15,6 +15,20 @@ namespace {
 // The story missions whose editions the seller sells, in the story's order.
 constexpr const char* kMissions[] = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 
+constexpr const char* kRecordingHeader = "# A session played in newspaper-play; newspaper-sim replays it.";
+// Every call log of ours starts with the first frame's calls.
+constexpr const char* kCallLogStart = "frame 0  ";
+
+// Whether `path` may be written: no file is there, or one this program wrote
+// (it starts with `start`, or is empty). Any other file is the user's.
+bool AbsentOrOurs(const std::string& path, std::string_view start) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return !std::filesystem::exists(path);
+  std::string line;
+  std::getline(in, line);
+  return (line.empty() && in.eof()) || line.starts_with(start);
+}
+
 // A step as a scenario file reads it with `device` in use (a name such as X
 // is a key on the keyboard and a button on a gamepad).
 std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device device, std::string& error) {
@@ -63,7 +77,7 @@ Session::Session(Options options)
     : options_(std::move(options)), game_(options_.pluginPath, options_.callsFile), missions_(options_.missions) {}
 
 std::string Session::Header() const {
-  std::string header = "# A session played in newspaper-play; newspaper-sim replays it.\n";
+  std::string header = std::string(kRecordingHeader) + "\n";
   header += "screen " + std::to_string(options_.screenWidth) + " " + std::to_string(options_.screenHeight) + "\n";
   for (const std::string& mission : missions_) header += "complete " + mission + "\n";
   if (options_.hour) header += "hour " + std::to_string(*options_.hour) + "\n";
@@ -78,6 +92,14 @@ std::string Session::Header() const {
 }
 
 bool Session::Start() {
+  if (!options_.recordFile.empty() && !AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
+    error_ = options_.recordFile + " is there and is no recording of newspaper-play: left alone, give another name";
+    return false;
+  }
+  if (!options_.callsFile.empty() && !AbsentOrOurs(options_.callsFile, kCallLogStart)) {
+    error_ = options_.callsFile + " is there and is no call log of newspaper-play: left alone, give another name";
+    return false;
+  }
   if (!options_.scenarioFile.empty()) {
     std::ifstream in(options_.scenarioFile, std::ios::binary);
     if (!in) {
