@@ -21,8 +21,8 @@
 #include "preview/Image.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
+#include "tools/newspaper-play/Events.h"
 #include "tools/newspaper-play/FrameDrawer.h"
-#include "tools/newspaper-play/InputMap.h"
 #include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-play/Window.h"
 
@@ -33,9 +33,6 @@ constexpr const char* kUsage =
     "                      [--scenario FILE] [--place DISTANCE] [--hour H] [--complete MISSION]...\n"
     "                      [--snapshots DIR] [--plugin PATH]\n"
     "Plays the plug-in in the simulated game in a window. F1 in the window shows the keys.\n";
-
-// Nearest stick value that walks: about a third of the way over.
-constexpr int kStickDeadZone = 12000;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
@@ -87,53 +84,6 @@ bool ReadOptions(int argc, char** argv, play::Options& options) {
   return true;
 }
 
-play::Walk StickWay(int value) {
-  if (value < -kStickDeadZone) return play::Walk::Toward;
-  if (value > kStickDeadZone) return play::Walk::Away;
-  return play::Walk::None;
-}
-
-// Handles the window's events; false once the window was closed.
-bool HandleEvents(play::Session& session, play::Window& window) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          window.Refresh();
-        }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (const play::Binding* binding = play::ForKey(event.key.keysym.scancode)) {
-          session.Key(*binding, event.type == SDL_KEYDOWN, event.key.repeat != 0,
-                      (event.key.keysym.mod & KMOD_CTRL) != 0, play::Device::Keyboard);
-        }
-        break;
-      case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP:
-        if (const play::Binding* binding = play::ForPadButton(event.cbutton.button)) {
-          session.Key(*binding, event.type == SDL_CONTROLLERBUTTONDOWN, false, false, play::Device::Gamepad);
-        }
-        break;
-      case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) session.Stick(StickWay(event.caxis.value));
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-        window.Connect(event.cdevice.which);
-        break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-        window.Disconnect(event.cdevice.which);
-        break;
-      default:
-        break;
-    }
-  }
-  return true;
-}
-
 int Play(const play::Options& options) {
   play::Window window(options.windowWidth, options.windowHeight);
   if (!window.ok()) {
@@ -158,7 +108,7 @@ int Play(const play::Options& options) {
     const auto started = std::chrono::steady_clock::now();
     auto due = started;
     while (!g_interrupted && !session.quit()) {
-      if (!HandleEvents(session, window)) {
+      if (!play::HandleEvents(session, window)) {
         closed = true;
         break;
       }
