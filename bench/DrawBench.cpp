@@ -48,7 +48,8 @@ bool StartGame(play::LiveGame& game, const char* scenario, benchmark::State& sta
 }
 
 preview::ScreenSize Screen(const sim::World& world) {
-  return {static_cast<double>(world.machine.screenWidth), static_cast<double>(world.machine.screenHeight)};
+  return {static_cast<double>(world.machine.screenWidth),
+          static_cast<double>(world.machine.screenHeight)};
 }
 
 void DrawFrame(benchmark::State& state, const char* scenario) {

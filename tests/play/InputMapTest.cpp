@@ -48,7 +48,10 @@ const KeyCase kGameKeys[] = {
     {SDL_SCANCODE_LSHIFT, 0x10, {}, Use::Message, Walk::None},
     {SDL_SCANCODE_RSHIFT, 0x10, {}, Use::Message, Walk::None},
     // The game's own menus and map, which the open menu keeps from the game.
-    {SDL_SCANCODE_LALT, 0x12, {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}, Use::Press,
+    {SDL_SCANCODE_LALT,
+     0x12,
+     {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"},
+     Use::Press,
      Walk::None},
     {SDL_SCANCODE_L, 0x4C, {"INPUT_PLAYER_MENU"}, Use::Press, Walk::None},
     {SDL_SCANCODE_X, 0x58, {"INPUT_EXPAND_RADAR"}, Use::Press, Walk::None},
@@ -59,7 +62,8 @@ TEST(PlayKeys, GameKeysSendTheirVirtualKeyAndPressTheControlsBoundToThem) {
     const play::Binding* binding = play::ForKey(c.key);
     ASSERT_NE(binding, nullptr) << SDL_GetScancodeName(c.key);
     simcmd::InputTarget target;
-    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Keyboard, target)) << binding->input;
+    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Keyboard, target))
+        << binding->input;
     EXPECT_TRUE(target.isKey) << binding->input;
     EXPECT_EQ(target.virtualKey, c.virtualKey) << binding->input;
     EXPECT_EQ(target.controls, Hashes(c.controls)) << binding->input;
@@ -106,7 +110,8 @@ TEST(PlayKeys, PadButtonsPressTheirControlsWithoutAKeyboardMessage) {
     const play::Binding* binding = play::ForPadButton(c.button);
     ASSERT_NE(binding, nullptr) << c.controls.front();
     simcmd::InputTarget target;
-    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Gamepad, target)) << binding->input;
+    ASSERT_TRUE(simcmd::ResolveInput(binding->input, simcmd::Device::Gamepad, target))
+        << binding->input;
     EXPECT_FALSE(target.isKey) << binding->input;
     EXPECT_EQ(target.controls, Hashes(c.controls)) << binding->input;
     EXPECT_EQ(binding->use, c.use) << binding->input;
@@ -156,7 +161,7 @@ TEST(PlayHelp, ShowsEveryKeyAndButtonWithWhatItDoes) {
   const std::vector<preview::PanelSection> help = play::HelpSections();
   ASSERT_EQ(help.size(), 3u);
   for (const play::Binding& binding : play::Bindings()) {
-    const std::size_t section = binding.dev != play::DevKey::None                           ? 2
+    const std::size_t section = binding.dev != play::DevKey::None                    ? 2
                                 : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
                                                                                      : 0;
     const auto& lines = help[section].lines;

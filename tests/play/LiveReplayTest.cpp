@@ -120,15 +120,17 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_FALSE(live_.empty());
   EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
-  for (const char* step : {"\nhold E ", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
-                           "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n",
-                           "\ndevice keyboard\n", "\npress Esc\n", "\nwalk 2 0.25\n", "\nwalk 4 0.25\n",
-                           "\nseller dies\n"}) {
+  for (const char* step :
+       {"\nhold E ", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
+        "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n",
+        "\nwalk 2 0.25\n", "\nwalk 4 0.25\n", "\nseller dies\n"}) {
     EXPECT_NE(recording_.find(step), std::string::npos) << step << " in\n" << recording_;
   }
   // Two purchases of 25 cents.
-  EXPECT_NE(replay.transcript.find("cash $100.00 -> $99.75"), std::string::npos) << replay.transcript;
-  EXPECT_NE(replay.transcript.find("cash $99.75 -> $99.50"), std::string::npos) << replay.transcript;
+  EXPECT_NE(replay.transcript.find("cash $100.00 -> $99.75"), std::string::npos)
+      << replay.transcript;
+  EXPECT_NE(replay.transcript.find("cash $99.75 -> $99.50"), std::string::npos)
+      << replay.transcript;
 }
 
 TEST_F(LiveReplay, AScenarioPlaysToItsEndAndHandsOver) {
@@ -145,7 +147,8 @@ TEST_F(LiveReplay, AScenarioPlaysToItsEndAndHandsOver) {
   EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
   EXPECT_NE(recording_.find("hold-prompt \"Buy Paper\"\n"), std::string::npos) << recording_;
   EXPECT_LT(recording_.find("hold-prompt"), recording_.find("press Enter")) << recording_;
-  EXPECT_NE(replay.transcript.find("item granted: DOCUMENT_NEWSPAPER"), std::string::npos) << replay.transcript;
+  EXPECT_NE(replay.transcript.find("item granted: DOCUMENT_NEWSPAPER"), std::string::npos)
+      << replay.transcript;
 }
 
 TEST_F(LiveReplay, ARestartStartsTheRecordingAndTheCallsAnew) {
@@ -161,7 +164,8 @@ TEST_F(LiveReplay, ARestartStartsTheRecordingAndTheCallsAnew) {
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
   EXPECT_NE(recording_.find("complete MAR8\n"), std::string::npos) << recording_;
-  EXPECT_EQ(recording_.find("walk"), std::string::npos) << "the walk before the restart\n" << recording_;
+  EXPECT_EQ(recording_.find("walk"), std::string::npos) << "the walk before the restart\n"
+                                                        << recording_;
   EXPECT_EQ(replay.framesRun, 6);
 }
 

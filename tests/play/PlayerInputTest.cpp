@@ -17,7 +17,9 @@ const play::Binding& Pad(SDL_GameControllerButton button) { return *play::ForPad
 
 class PlayerInputTest : public ::testing::Test {
  protected:
-  void Down(SDL_Scancode key, bool repeat = false) { input_.Down(Key(key), Device::Keyboard, repeat, free_); }
+  void Down(SDL_Scancode key, bool repeat = false) {
+    input_.Down(Key(key), Device::Keyboard, repeat, free_);
+  }
   void Up(SDL_Scancode key) { input_.Up(Key(key)); }
   play::FramePlan Next() { return input_.Next(free_); }
 

@@ -21,7 +21,8 @@ bool HandleEvents(Session& session, Window& window) {
       case SDL_QUIT:
         return false;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           window.Refresh();
         }
         break;
@@ -35,11 +36,13 @@ bool HandleEvents(Session& session, Window& window) {
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
         if (const Binding* binding = ForPadButton(event.cbutton.button)) {
-          session.Key(*binding, event.type == SDL_CONTROLLERBUTTONDOWN, false, false, Device::Gamepad);
+          session.Key(*binding, event.type == SDL_CONTROLLERBUTTONDOWN, false, false,
+                      Device::Gamepad);
         }
         break;
       case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) session.Stick(StickWay(event.caxis.value));
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+          session.Stick(StickWay(event.caxis.value));
         break;
       case SDL_CONTROLLERDEVICEADDED:
         window.Connect(event.cdevice.which);

@@ -19,7 +19,8 @@ void FrameDrawer::Hand(FrameToDraw frame) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     // A snapshot asked for stays asked for when a newer frame replaces its own.
-    if (frame.snapshotPath.empty() && waiting_) frame.snapshotPath = std::move(waiting_->snapshotPath);
+    if (frame.snapshotPath.empty() && waiting_)
+      frame.snapshotPath = std::move(waiting_->snapshotPath);
     waiting_ = std::move(frame);
   }
   wake_.notify_one();
@@ -46,14 +47,16 @@ void FrameDrawer::Loop() {
       waiting_.reset();
     }
     const auto start = std::chrono::steady_clock::now();
-    auto image = std::make_unique<preview::Image>(preview::RenderFrame(frame.drawing, frame.scene, frame.screen));
+    auto image = std::make_unique<preview::Image>(
+        preview::RenderFrame(frame.drawing, frame.scene, frame.screen));
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!frame.snapshotPath.empty()) {
       if (image->WritePng(frame.snapshotPath)) {
         std::printf("newspaper-play: snapshot %s\n", frame.snapshotPath.c_str());
       } else {
-        std::fprintf(stderr, "newspaper-play: cannot write the snapshot %s\n", frame.snapshotPath.c_str());
+        std::fprintf(stderr, "newspaper-play: cannot write the snapshot %s\n",
+                     frame.snapshotPath.c_str());
       }
       std::fflush(stdout);
     }

@@ -31,23 +31,23 @@ enum class DevKey {
   CompleteMission,  // the next story mission is completed, and the script restarts
   SellerDead,
   SellerFleeing,
-  Restart,          // the script restarts in a fresh game
-  Pause,            // frames stop; again to go on
-  StepFrame,        // while paused, one frame
-  Snapshot,         // a PNG of the frame shown
+  Restart,    // the script restarts in a fresh game
+  Pause,      // frames stop; again to go on
+  StepFrame,  // while paused, one frame
+  Snapshot,   // a PNG of the frame shown
   Quit,
 };
 
 struct Binding {
-  SDL_Scancode key = SDL_SCANCODE_UNKNOWN;          // a keyboard key, or
-  int padButton = SDL_CONTROLLER_BUTTON_INVALID;    // a gamepad button
-  std::string_view label;  // as the help shows it: "E", "Pad Y", "F2"
-  std::string_view input;  // a key or pad button as scenario files name it
+  SDL_Scancode key = SDL_SCANCODE_UNKNOWN;        // a keyboard key, or
+  int padButton = SDL_CONTROLLER_BUTTON_INVALID;  // a gamepad button
+  std::string_view label;                         // as the help shows it: "E", "Pad Y", "F2"
+  std::string_view input;                         // a key or pad button as scenario files name it
   Use use = Use::None;
   Walk walk = Walk::None;
   DevKey dev = DevKey::None;
-  std::string_view help;   // what it does, for the help
-  bool withCtrl = false;   // only together with Ctrl
+  std::string_view help;  // what it does, for the help
+  bool withCtrl = false;  // only together with Ctrl
 };
 
 const std::vector<Binding>& Bindings();

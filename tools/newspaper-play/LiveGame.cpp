@@ -10,7 +10,9 @@
 namespace play {
 
 LiveGame::LiveGame(std::string pluginPath, std::string callsPath)
-    : pluginPath_(std::move(pluginPath)), callsPath_(std::move(callsPath)), host_(&sim::Host::Reset()) {
+    : pluginPath_(std::move(pluginPath)),
+      callsPath_(std::move(callsPath)),
+      host_(&sim::Host::Reset()) {
   scenario_ = std::make_unique<sim::Scenario>(host_->world(), [this] { RunFrame(); });
 }
 
@@ -52,8 +54,10 @@ bool LiveGame::Start(const std::vector<simcmd::Step>& steps) {
 // set-up steps before it, as newspaper-sim loads it.
 bool LiveGame::Load() {
   module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-  if (!module_->loaded()) return Fail("cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-  if (host_->registeredScript() == nullptr) return Fail("the plug-in registered no script when loaded");
+  if (!module_->loaded())
+    return Fail("cannot load the plug-in " + pluginPath_ + ": " + module_->error());
+  if (host_->registeredScript() == nullptr)
+    return Fail("the plug-in registered no script when loaded");
   runner_ = std::make_unique<sim::ScriptRunner>(host_->registeredScript());
   return true;
 }
@@ -104,11 +108,13 @@ bool LiveGame::Do(const simcmd::Step& step) {
       SendKey(step.input, false);
       return true;
     case StepKind::Hold:
-      for (int frame = 0; frame < step.count; ++frame) HoldFrame(step.input, frame == 0, frame == step.count - 1);
+      for (int frame = 0; frame < step.count; ++frame)
+        HoldFrame(step.input, frame == 0, frame == step.count - 1);
       return true;
     case StepKind::HoldPrompt:
       if (scenario_->HoldPrompt(step.name, step.count) < 0) {
-        return Fail(std::to_string(step.line) + ": the prompt \"" + step.name + "\" did not complete");
+        return Fail(std::to_string(step.line) + ": the prompt \"" + step.name +
+                    "\" did not complete");
       }
       return true;
     case StepKind::Key:

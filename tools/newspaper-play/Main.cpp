@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -30,7 +29,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: newspaper-play [--screen WxH] [--window WxH] [--record FILE] [--calls FILE]\n"
-    "                      [--scenario FILE] [--place DISTANCE] [--hour H] [--complete MISSION]...\n"
+    "                      [--scenario FILE] [--place DISTANCE] [--hour H] [--complete "
+    "MISSION]...\n"
     "                      [--snapshots DIR] [--plugin PATH]\n"
     "Plays the plug-in in the simulated game in a window. F1 in the window shows the keys.\n";
 
@@ -38,8 +38,8 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
 
 bool Size(const char* text, int& width, int& height) {
-  return std::sscanf(text, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 240 && width <= 7680 &&
-         height <= 4320;
+  return std::sscanf(text, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 240 &&
+         width <= 7680 && height <= 4320;
 }
 
 bool ReadOptions(int argc, char** argv, play::Options& options) {
@@ -125,14 +125,25 @@ int Play(const play::Options& options) {
       }
     }
     session.Finish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const play::DrawTimes times = drawer.times();
-    std::printf("newspaper-play: %s after %d frames in %.1f s (%.1f frames a second, %d late); "
-                "a picture took %.1f ms on average, %.1f ms at most.\n",
-                closed ? "the window was closed" : g_interrupted ? "interrupted" : "quit", session.framesPlayed(),
-                seconds, seconds > 0 ? session.framesPlayed() / seconds : 0.0, lateFrames,
-                times.pictures > 0 ? times.totalMilliseconds / times.pictures : 0.0, times.longestMilliseconds);
-    if (!options.recordFile.empty()) std::printf("newspaper-play: recorded to %s\n", options.recordFile.c_str());
+    std::printf(
+        "newspaper-play: %s after %d frames in %.1f s (%.1f frames a second, %d late); "
+        "a picture took %.1f ms on average, %.1f ms at most.\n",
+        closed          ? "the window was closed"
+        : g_interrupted ? "interrupted"
+                        : "quit",
+        session.framesPlayed(), seconds, seconds > 0 ? session.framesPlayed() / seconds : 0.0,
+        lateFrames, times.pictures > 0 ? times.totalMilliseconds / times.pictures : 0.0,
+        times.longestMilliseconds);
+    if (!options.recordFile.empty())
+      std::printf("newspaper-play: recorded to %s\n", options.recordFile.c_str());
+  }
+  // A restart that could not start the game again ends the session.
+  if (!session.error().empty()) {
+    std::fprintf(stderr, "newspaper-play: %s\n", session.error().c_str());
+    return 1;
   }
   return 0;
 }
@@ -142,7 +153,8 @@ int Play(const play::Options& options) {
 int main(int argc, char** argv) {
   play::Options options;
   if (!ReadOptions(argc, argv, options)) {
-    const bool asked = argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+    const bool asked =
+        argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
     std::fputs(kUsage, asked ? stdout : stderr);
     return asked ? 0 : 2;
   }

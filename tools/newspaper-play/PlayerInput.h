@@ -23,10 +23,10 @@ struct FramePlan {
   enum class Kind { Idle, Press, Hold, Walk };
   std::vector<std::string> instants;  // steps that run no frame: "key Shift down", "hour 10"
   Kind kind = Kind::Idle;
-  std::string input;   // Press, Hold: the key or pad button, as scenario files name it
+  std::string input;  // Press, Hold: the key or pad button, as scenario files name it
   Device device = Device::Keyboard;  // Press, Hold: the device in use, which names the input
-  bool first = false;  // Hold: the hold's first frame (its key goes down)
-  bool last = false;   // Hold: its last frame (its key comes up)
+  bool first = false;                // Hold: the hold's first frame (its key goes down)
+  bool last = false;                 // Hold: its last frame (its key comes up)
   Walk walk = Walk::None;
 };
 

@@ -15,7 +15,8 @@ namespace {
 // The story missions whose editions the seller sells, in the story's order.
 constexpr const char* kMissions[] = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 
-constexpr const char* kRecordingHeader = "# A session played in newspaper-play; newspaper-sim replays it.";
+constexpr const char* kRecordingHeader =
+    "# A session played in newspaper-play; newspaper-sim replays it.";
 // Every call log of ours starts with the first frame's calls.
 constexpr const char* kCallLogStart = "frame 0  ";
 
@@ -31,8 +32,10 @@ bool AbsentOrOurs(const std::string& path, std::string_view start) {
 
 // A step as a scenario file reads it with `device` in use (a name such as X
 // is a key on the keyboard and a button on a gamepad).
-std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device device, std::string& error) {
-  const std::string inUse = device == simcmd::Device::Gamepad ? "device gamepad\n" : "device keyboard\n";
+std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device device,
+                                      std::string& error) {
+  const std::string inUse =
+      device == simcmd::Device::Gamepad ? "device gamepad\n" : "device keyboard\n";
   simcmd::ParsedScript parsed = simcmd::ParseScenario(inUse + text, "play");
   if (parsed.error) {
     error = parsed.error->Text();
@@ -56,11 +59,12 @@ std::vector<preview::PanelSection> HelpSections() {
   };
   std::vector<std::vector<Line>> lines(sections.size());
   for (const Binding& binding : Bindings()) {
-    const std::size_t section = binding.dev != DevKey::None                              ? 2
+    const std::size_t section = binding.dev != DevKey::None                          ? 2
                                 : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
                                                                                      : 0;
     auto& known = lines[section];
-    auto line = std::find_if(known.begin(), known.end(), [&](const Line& l) { return l.help == binding.help; });
+    auto line = std::find_if(known.begin(), known.end(),
+                             [&](const Line& l) { return l.help == binding.help; });
     if (line == known.end()) {
       known.push_back({binding.help, std::string(binding.label), {binding.label}});
     } else if (line->labels.insert(binding.label).second) {
@@ -68,17 +72,21 @@ std::vector<preview::PanelSection> HelpSections() {
     }
   }
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    for (const Line& line : lines[i]) sections[i].lines.push_back(line.text + ": " + std::string(line.help));
+    for (const Line& line : lines[i])
+      sections[i].lines.push_back(line.text + ": " + std::string(line.help));
   }
   return sections;
 }
 
 Session::Session(Options options)
-    : options_(std::move(options)), game_(options_.pluginPath, options_.callsFile), missions_(options_.missions) {}
+    : options_(std::move(options)),
+      game_(options_.pluginPath, options_.callsFile),
+      missions_(options_.missions) {}
 
 std::string Session::Header() const {
   std::string header = std::string(kRecordingHeader) + "\n";
-  header += "screen " + std::to_string(options_.screenWidth) + " " + std::to_string(options_.screenHeight) + "\n";
+  header += "screen " + std::to_string(options_.screenWidth) + " " +
+            std::to_string(options_.screenHeight) + "\n";
   for (const std::string& mission : missions_) header += "complete " + mission + "\n";
   if (options_.hour) header += "hour " + std::to_string(*options_.hour) + "\n";
   if (!options_.scenarioFile.empty()) {
@@ -93,11 +101,13 @@ std::string Session::Header() const {
 
 bool Session::Start() {
   if (!options_.recordFile.empty() && !AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
-    error_ = options_.recordFile + " is there and is no recording of newspaper-play: left alone, give another name";
+    error_ = options_.recordFile +
+             " is there and is no recording of newspaper-play: left alone, give another name";
     return false;
   }
   if (!options_.callsFile.empty() && !AbsentOrOurs(options_.callsFile, kCallLogStart)) {
-    error_ = options_.callsFile + " is there and is no call log of newspaper-play: left alone, give another name";
+    error_ = options_.callsFile +
+             " is there and is no call log of newspaper-play: left alone, give another name";
     return false;
   }
   if (!options_.scenarioFile.empty()) {
@@ -115,9 +125,8 @@ bool Session::Start() {
 
 bool Session::Restart() {
   const std::string header = Header();
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(header, options_.scenarioFile.empty()
-                                                                        ? std::string("the start")
-                                                                        : options_.scenarioFile);
+  const simcmd::ParsedScript parsed = simcmd::ParseScenario(
+      header, options_.scenarioFile.empty() ? std::string("the start") : options_.scenarioFile);
   if (parsed.error) {
     error_ = parsed.error->Text();
     return false;
@@ -270,7 +279,8 @@ FrameToDraw Session::Picture() {
   caption += "  F1: keys";
   frame.scene = simcmd::DescribeWorld(world, caption);
   if (help_) frame.scene.panel = HelpSections();
-  frame.screen = {static_cast<double>(world.machine.screenWidth), static_cast<double>(world.machine.screenHeight)};
+  frame.screen = {static_cast<double>(world.machine.screenWidth),
+                  static_cast<double>(world.machine.screenHeight)};
   if (snapshot_) frame.snapshotPath = SnapshotPath();
   snapshot_ = false;
   return frame;

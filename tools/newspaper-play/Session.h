@@ -20,10 +20,10 @@ struct Options {
   int screenHeight = 1080;
   int windowWidth = 0;  // 0: two thirds of the screen
   int windowHeight = 0;
-  float place = 20.0f;               // where the player starts, from the seller's spot
-  std::optional<int> hour;           // the clock's hour at the start
+  float place = 20.0f;                // where the player starts, from the seller's spot
+  std::optional<int> hour;            // the clock's hour at the start
   std::vector<std::string> missions;  // completed before the start
-  std::string scenarioFile;          // start from the end of this scenario instead
+  std::string scenarioFile;           // start from the end of this scenario instead
   std::string recordFile;
   std::string callsFile;
   std::string snapshotDir = ".";

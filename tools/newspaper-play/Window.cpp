@@ -8,8 +8,8 @@ Window::Window(int width, int height) {
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
@@ -27,11 +27,12 @@ Window::~Window() {
 }
 
 void Window::Show(const preview::Image& picture) {
-  if (texture_ == nullptr || textureWidth_ != picture.width() || textureHeight_ != picture.height()) {
+  if (texture_ == nullptr || textureWidth_ != picture.width() ||
+      textureHeight_ != picture.height()) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // cairo's ARGB32 is SDL's ARGB8888: 32-bit pixels in native byte order.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width(),
-                                 picture.height());
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 picture.width(), picture.height());
     textureWidth_ = picture.width();
     textureHeight_ = picture.height();
     SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
@@ -50,7 +51,8 @@ void Window::Refresh() {
 }
 
 void Window::Connect(int joystickIndex) {
-  if (pad_ == nullptr && SDL_IsGameController(joystickIndex)) pad_ = SDL_GameControllerOpen(joystickIndex);
+  if (pad_ == nullptr && SDL_IsGameController(joystickIndex))
+    pad_ = SDL_GameControllerOpen(joystickIndex);
 }
 
 void Window::Disconnect(SDL_JoystickID id) {
