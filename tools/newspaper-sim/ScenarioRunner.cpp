@@ -37,6 +37,7 @@ class Run {
   RunResult Play() {
     transcript_.Begin(world());
     for (const Step& step : script_.steps) {
+      if (Stopped()) break;
       if (step.RunsFrames() && !Started(step)) break;
       if (step.kind == StepKind::Snapshot) {
         if (!TakeSnapshot(step)) break;
@@ -90,7 +91,11 @@ class Run {
     logCursor_ = 0;
   }
 
+  bool Stopped() const { return sinks_.stop != nullptr && *sinks_.stop != 0; }
+
+  // Once stopped, the frames of the step under way pass without running.
   void RunFrame() {
+    if (Stopped()) return;
     if (sinks_.calls != nullptr) FlushCalls();
     runner_->RunFrame();
     ++framesRun_;

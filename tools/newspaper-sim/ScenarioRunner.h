@@ -7,6 +7,7 @@
 // A run writes its records as it goes when given somewhere to write them, so
 // that its memory stays flat however many frames it runs; without, it keeps
 // them in the result (for tests, which look at them afterwards).
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ struct Snapshot {
 };
 
 struct RunSinks {
+  // Set (by a signal handler) when the run is to stop: no frame runs after it.
+  const volatile std::sig_atomic_t* stop = nullptr;
   std::ostream* calls = nullptr;       // every native call, a line each, frame by frame
   std::ostream* transcript = nullptr;  // the transcript, frame by frame
   // Takes each picture as it is made; false stops the run with `error`.
