@@ -145,6 +145,8 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
       {"the current folder, spelt otherwise", {"--out", "theirs/..", "good.scenario"}, 2, "is the current folder"},
       {"a parent of the current folder", {"--out", "..", "good.scenario"}, 2, "a folder the current folder lies in"},
       {"a file", {"--out", "afile.txt", "good.scenario"}, 2, "--out afile.txt: is a file"},
+      {"a folder that cannot be made", {"--out", "afile.txt/out", "good.scenario"}, 2,
+       "--out afile.txt/out: cannot make the folder"},
       {"a folder of the user's", {"--out", "theirs", "good.scenario"}, 2, "--out theirs: holds notes.txt, not written"},
       {"a missing plug-in", {"--plugin", "no-such.so", "good.scenario"}, 2, "no plug-in at no-such.so"},
       {"a missing scenario", {"missing.scenario"}, 1, "missing.scenario: cannot read it"},
