@@ -202,9 +202,9 @@ class Run {
     if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
     const std::string within = "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
     if (world().prompts.FindByText(step.name) == nullptr) {
-      return Fail(step, "no prompt labelled \"" + step.name + "\" was made " + within);
+      return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
     }
-    return Fail(step, "the prompt \"" + step.name + "\" did not complete " + within + " (is it shown and enabled?)");
+    return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within + " (is it shown and enabled?)");
   }
 
   bool ChangeSeller(const Step& step) {
