@@ -222,14 +222,31 @@ TEST_F(Command, ANewRunReplacesOnlyTheFilesOfTheRunBefore) {
   EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "Scenario next.scenario"));
 }
 
-TEST_F(Command, AFileOfTheUsersInAnEarlierOutputFolderSurvives) {
-  ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
-  const auto before = Tree();
-  const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
-  EXPECT_EQ(outcome.exitStatus, 2);
-  EXPECT_TRUE(Has(outcome.err, "--out out: holds my-notes.txt, not written by newspaper-sim")) << outcome.err;
-  EXPECT_EQ(Tree(), before);
+TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
+  struct UsersThing {
+    const char* what;
+    const char* path;  // in out/
+    bool folder;
+  };
+  for (const UsersThing& thing : {UsersThing{"a file beside the run's", "my-notes.txt", false},
+                                  UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
+    SCOPED_TRACE(thing.what);
+    fs::remove_all(work_ / "out");
+    ASSERT_NO_FATAL_FAILURE(EarlierRun());
+    fs::remove(work_ / "out" / thing.path);
+    if (thing.folder) {
+      fs::create_directories(work_ / "out" / thing.path / "inside");
+      WriteFile(work_ / "out" / thing.path / "inside" / "kept.txt", "mine");
+    } else {
+      WriteFile(work_ / "out" / thing.path, "what I saw");
+    }
+    const auto before = Tree();
+    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.path) + ", not written by newspaper-sim"))
+        << outcome.err;
+    EXPECT_EQ(Tree(), before);
+  }
 }
 
 TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUp) {

@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2, "'screen' before the first step that runs frames"},
         Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
         Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
-        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
+        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot "
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
         Mistake{"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
         Mistake{"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
         Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},

@@ -5,6 +5,11 @@
 //   contact-sheet.png   all of them on one sheet
 //   transcript.txt      frame by frame, what happened in the world
 //   calls.txt           every native call, by the game's names
+//   .newspaper-sim-files the mark: the files above, which the next run replaces
+// It writes only into a new or empty folder or one holding nothing but its
+// own earlier run, and refuses any other before a frame runs (exit status 2);
+// a scenario that is wrong, or a step that cannot be done, exits with 1 and
+// leaves the output as it was, as does a run stopped by a signal.
 #include <signal.h>
 
 #include <cerrno>

@@ -175,7 +175,8 @@ bool OutputFolder::Check() {
   std::vector<std::string> foreign;
   for (const auto& entry : fs::directory_iterator(target_, error)) {
     const std::string name = entry.path().filename().string();
-    if (name == kOutputMark || Contains(oldFiles_, name)) continue;
+    // A folder where the mark lists a file of ours is not ours.
+    if (name == kOutputMark || (Contains(oldFiles_, name) && !entry.is_directory(error))) continue;
     if (const auto owner = StagingOwner(name); owner && IsRunning(*owner)) {
       Fail(named + ": another newspaper-sim (process " + std::to_string(*owner) + ") is writing into it");
       return false;
