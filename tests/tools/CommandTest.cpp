@@ -285,6 +285,29 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
   }
 }
 
+TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
+  const auto sheetSize = [this](int pictures) {
+    std::string text = "screen 320 240\nplace 100\n";
+    for (int i = 1; i <= pictures; ++i) text += "wait 1\nsnapshot p" + std::to_string(i) + "\n";
+    WriteFile(work_ / "many.scenario", text);
+    const Outcome outcome = Run({"--out", "many-" + std::to_string(pictures), "many.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_TRUE(fs::exists(work_ / ("many-" + std::to_string(pictures)) / (std::to_string(pictures) + "-p" +
+                                                                          std::to_string(pictures) + ".png")))
+        << "every picture is written";
+    cairo_surface_t* sheet = cairo_image_surface_create_from_png(
+        (work_ / ("many-" + std::to_string(pictures)) / "contact-sheet.png").c_str());
+    const std::pair<int, int> size{cairo_image_surface_get_width(sheet), cairo_image_surface_get_height(sheet)};
+    cairo_surface_destroy(sheet);
+    return size;
+  };
+  const auto fortyFour = sheetSize(44);
+  const auto fortyEight = sheetSize(48);
+  const auto sixty = sheetSize(60);
+  EXPECT_LT(fortyFour.second, fortyEight.second) << "a row more for four more pictures";
+  EXPECT_EQ(sixty, fortyEight);
+}
+
 // ---- The command line -------------------------------------------------------
 
 TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
