@@ -67,7 +67,8 @@ class HoldSignals {
 std::optional<pid_t> StagingOwner(const std::string& name) {
   if (!name.starts_with(kStagingPrefix)) return std::nullopt;
   const std::string digits = name.substr(kStagingPrefix.size());
-  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), isDigit)) {
     return std::nullopt;
   }
   return static_cast<pid_t>(std::stol(digits));
