@@ -49,11 +49,7 @@ class Run {
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
-    if (sinks_.calls == nullptr) {
-      result_.calls = host_.log().Dump();
-    } else {
-      FlushCalls();
-    }
+    if (sinks_.calls != nullptr) FlushCalls();
     result_.framesRun = framesRun_;
     result_.papersBought = static_cast<int>(world().inventory.added().size());
     for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
