@@ -2,7 +2,7 @@
 # Each first installs what the machine lacks (scripts/setup.sh).
 JOBS ?= $(shell nproc)
 
-.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz
+.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz dist
 
 setup:
 	@scripts/setup.sh
@@ -59,5 +59,13 @@ fuzz: setup
 	$(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
 	if [ "$(FUZZ_MERGE)" = 1 ]; then $(FUZZ_BIN) -merge=1 -artifact_prefix=build/fuzz/ fuzz/corpus build/fuzz/found; fi
 
+# The release: dist/NewspaperSeller-<version>.zip, dist/SHA256SUMS and the
+# debug file dist/NewspaperSeller.asi.debug for reading crash reports.
+dist: setup
+	cmake --preset game >/dev/null
+	cmake --build --preset game -j $(JOBS) --target dist
+
+# dist/ keeps whatever else was put there.
 clean:
-	rm -rf build dist/NewspaperSeller.asi
+	scripts/dist-files clean dist
+	rm -rf build
