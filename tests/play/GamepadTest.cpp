@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/Host.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
 #include "tools/newspaper-play/Events.h"
@@ -98,7 +99,7 @@ TEST_F(Gamepad, ItsButtonsAndStickPlayThroughTheWindowsEvents) {
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath);
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
-  EXPECT_TRUE(live == replay.calls) << "the replay of\n" << recording.str() << "made other calls";
+  EXPECT_TRUE(live == sim::Host::Get().log().Dump()) << "the replay of\n" << recording.str() << "made other calls";
 }
 
 }  // namespace

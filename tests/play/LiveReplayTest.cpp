@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/Host.h"
 #include "sim/PluginModule.h"
 #include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
@@ -71,7 +72,9 @@ class LiveReplay : public ::testing::Test {
     recording_ = Read(options_.recordFile);
     const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording_, options_.recordFile);
     EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text() << "\n" << recording_;
-    return simcmd::RunScenario(parsed.script, options_.pluginPath);
+    simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath);
+    replayCalls_ = sim::Host::Get().log().Dump();  // the replay keeps its calls in the host's log
+    return replay;
   }
 
   fs::path folder_;
@@ -79,6 +82,7 @@ class LiveReplay : public ::testing::Test {
   std::unique_ptr<play::Session> session_;
   std::string live_;
   std::string recording_;
+  std::string replayCalls_;
 };
 
 TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
@@ -119,7 +123,7 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   const simcmd::RunResult replay = EndAndReplay();
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_FALSE(live_.empty());
-  EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
+  EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
   for (const char* step :
        {"\nhold E ", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
         "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n",
@@ -144,7 +148,7 @@ TEST_F(LiveReplay, AScenarioPlaysToItsEndAndHandsOver) {
 
   const simcmd::RunResult replay = EndAndReplay();
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
-  EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
+  EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
   EXPECT_NE(recording_.find("hold-prompt \"Buy Paper\"\n"), std::string::npos) << recording_;
   EXPECT_LT(recording_.find("hold-prompt"), recording_.find("press Enter")) << recording_;
   EXPECT_NE(replay.transcript.find("item granted: DOCUMENT_NEWSPAPER"), std::string::npos)
@@ -162,7 +166,7 @@ TEST_F(LiveReplay, ARestartStartsTheRecordingAndTheCallsAnew) {
 
   const simcmd::RunResult replay = EndAndReplay();
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
-  EXPECT_TRUE(live_ == replay.calls) << "the replay of\n" << recording_ << "made other calls";
+  EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
   EXPECT_NE(recording_.find("complete MAR8\n"), std::string::npos) << recording_;
   EXPECT_EQ(recording_.find("walk"), std::string::npos) << "the walk before the restart\n"
                                                         << recording_;
