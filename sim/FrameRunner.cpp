@@ -8,6 +8,7 @@
 #ifdef _WIN32
 // On Windows the script runs on a real fiber, as the game's host runs it.
 #include "host/Win32.h"
+#include "sim/CurrentFiber.h"
 
 namespace sim {
 
@@ -55,7 +56,7 @@ void ScriptRunner::RunFrame() {
   ScriptRunner* outer = host.activeRunner;
   host.activeRunner = this;
   g_startingRunner = this;
-  context_->hostFiber = GetCurrentFiber();
+  context_->hostFiber = CurrentFiber();
   SwitchToFiber(context_->scriptFiber);
   host.activeRunner = outer;
   ++framesRun_;
