@@ -28,6 +28,7 @@ packages=(
   "fonts-urw-base35:/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf"
   "clang:/usr/bin/clang++"
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+  "clang-format-14:/usr/bin/clang-format-14"
 )
 
 missing=()
