@@ -63,7 +63,10 @@ void Scenario::HoldControl(std::string_view control, int frames) {
 int Scenario::HoldPrompt(std::string_view text, int maxFrames) {
   for (int frames = 1; frames <= maxFrames; ++frames) {
     const PromptState* prompt = world_.prompts.FindByText(text);
-    if (prompt == nullptr) return -1;
+    if (prompt == nullptr) {
+      runFrame_();  // not made yet: the script may make it in this frame
+      continue;
+    }
     // The world decides a completion at the end of a frame; the script sees it in the next.
     const bool completesThisFrame = prompt->holdCompleted;
     world_.prompts.HoldControl(prompt->control);
@@ -79,6 +82,8 @@ void Scenario::Tap(std::string_view control) {
 }
 
 void Scenario::SetHour(int hour) { world_.clock.Set(hour, world_.clock.minute(), world_.clock.second()); }
+
+bool Scenario::SetTime(int hour, int minute, int second) { return world_.clock.Set(hour, minute, second); }
 
 PedState* Scenario::Seller() {
   PedState* seller = nullptr;

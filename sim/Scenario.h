@@ -3,6 +3,7 @@
 // preview: where the player stands relative to the seller's spot, walking in
 // and out, holding a prompt, the hour, and the seller's state. The world
 // itself knows nothing of the seller; only this file knows where he stands.
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -15,6 +16,19 @@ struct PedState;
 
 // The spot where the game's newspaper seller stands.
 inline constexpr Position kSellerSpot{-4129.051f, -4326.522f, 1.234f};
+
+// The story missions whose completion puts an old edition on the seller's
+// page, in the page's order (Nos. 72 to 75).
+struct EditionMission {
+  std::string_view name;
+  int edition;
+};
+inline constexpr std::array<EditionMission, 4> kEditionMissions = {{
+    {"MAR1", 72},
+    {"RBCH11", 73},
+    {"MAR8", 74},
+    {"FIN2", 75},
+}};
 
 class Scenario {
  public:
@@ -36,14 +50,17 @@ class Scenario {
   // Holds the named control ("INPUT_ENTER") down for `frames` frames, running them.
   void HoldControl(std::string_view control, int frames);
   // Holds the control of the prompt labelled `text` until the script has seen
-  // the hold complete, at most `maxFrames` frames. Returns the frames run, or
-  // -1 when no such prompt exists or it never completed.
+  // the hold complete, at most `maxFrames` frames, waiting first (within the
+  // same frames) for the prompt to be made. Returns the frames run, or -1
+  // when the prompt was never made or never completed.
   int HoldPrompt(std::string_view text, int maxFrames = 120);
   // Presses and releases the named control within the next frame, and runs it.
   void Tap(std::string_view control);
 
   // The game clock shows `hour`, keeping its minute and second.
   void SetHour(int hour);
+  // The game clock shows the time of day; false (no change) when out of range.
+  bool SetTime(int hour, int minute, int second);
 
   // The ped the script made at the seller's spot, or null.
   PedState* Seller();

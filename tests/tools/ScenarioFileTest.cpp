@@ -55,15 +55,76 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
         Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2, "'screen' before the first step that runs frames"},
         Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
-        Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"}),
+        Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
+        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
+        Mistake{"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
+        Mistake{"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
+        Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},
+        Mistake{"TimeWithTooManyParts", "time 9:05:00:00", 1, "a time of day"},
+        Mistake{"TimeNotNumbers", "time nine:30", 1, "a time of day"},
+        Mistake{"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
+        Mistake{"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
+        Mistake{"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
+        Mistake{"ALongWordIsCut", "press ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", 1,
+                "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"}),
     [](const ::testing::TestParamInfo<Mistake>& param) { return std::string(param.param.name); });
 
-TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
-  const simcmd::ParsedScript parsed = ParseScenario(
-      "press INPUT_GAME_MENU_DOWN\npress down\nhold E 31\nkey Shift down\n", "keys.scenario");
+TEST(ScenarioFile, WithoutStepsIsRefusedWhole) {
+  for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n", "\xEF\xBB\xBF"}) {
+    const simcmd::ParsedScript parsed = ParseScenario(text, "empty.scenario");
+    ASSERT_TRUE(parsed.error.has_value()) << text;
+    EXPECT_EQ(parsed.error->Text(), "empty.scenario: no steps");
+  }
+}
+
+TEST(ScenarioFile, AByteOrderMarkAtTheStartIsSkipped) {
+  const simcmd::ParsedScript parsed = ParseScenario("\xEF\xBB\xBFwait 3\n", "marked.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  ASSERT_EQ(parsed.script.steps.size(), 1u);
+  EXPECT_EQ(parsed.script.steps[0].count, 3);
+}
+
+TEST(ScenarioFile, CompletingAMissionThatUnlocksNothingOrTooLateIsWarnedOf) {
+  const simcmd::ParsedScript parsed =
+      ParseScenario("complete mar1\ncomplete MAR9\nwait 1\ncomplete FIN2\n", "missions.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  ASSERT_EQ(parsed.warnings.size(), 2u) << "mar1 is MAR1, whatever the case";
+  EXPECT_EQ(parsed.warnings[0].line, 2);
+  EXPECT_NE(parsed.warnings[0].Text().find("missions.scenario:2: warning: the mission 'MAR9' unlocks nothing"),
+            std::string::npos)
+      << parsed.warnings[0].Text();
+  EXPECT_EQ(parsed.warnings[1].line, 4);
+  EXPECT_NE(parsed.warnings[1].message.find("read the missions when the plug-in started"), std::string::npos)
+      << parsed.warnings[1].message;
+}
+
+TEST(ScenarioSteps, TheNewStepsRead) {
+  const simcmd::ParsedScript parsed =
+      ParseScenario("time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\n", "new.scenario");
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const auto& steps = parsed.script.steps;
   ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].kind, StepKind::Time);
+  EXPECT_EQ(steps[0].count, 6);
+  EXPECT_EQ(steps[0].minute, 7);
+  EXPECT_EQ(steps[0].second, 8);
+  EXPECT_EQ(steps[1].kind, StepKind::Seller);
+  EXPECT_TRUE(steps[1].flag) << "dies";
+  EXPECT_FALSE(steps[2].flag) << "flees";
+  EXPECT_EQ(steps[3].count, simcmd::kHoldPromptFrames);
+}
+
+TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
+  const simcmd::ParsedScript parsed = ParseScenario(
+      "press INPUT_GAME_MENU_DOWN\npress down\nhold E 31\nkey Shift down\npress X\ndevice gamepad\npress X\n",
+      "keys.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  const auto& steps = parsed.script.steps;
+  ASSERT_EQ(steps.size(), 7u);
+  // X is the keyboard's key until the gamepad is in use, then the pad's button.
+  EXPECT_TRUE(steps[4].input.isKey);
+  EXPECT_FALSE(steps[6].input.isKey);
+  EXPECT_EQ(steps[6].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_EXPAND_RADAR")});
   // By the control's name: that control only, no keyboard message.
   EXPECT_FALSE(steps[0].input.isKey);
   EXPECT_EQ(steps[0].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});

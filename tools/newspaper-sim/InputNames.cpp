@@ -8,91 +8,154 @@
 namespace simcmd {
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+constexpr std::string_view kControls[] = {
+    "INPUT_GAME_MENU_ACCEPT",
+    "INPUT_GAME_MENU_CANCEL",
+    "INPUT_GAME_MENU_UP",
+    "INPUT_GAME_MENU_DOWN",
+    "INPUT_GAME_MENU_LEFT",
+    "INPUT_GAME_MENU_RIGHT",
+    "INPUT_ENTER",
+    // Suppressed while the menu is open.
+    "INPUT_SELECT_RADAR_MODE",
+    "INPUT_REVEAL_HUD",
+    "INPUT_PLAYER_MENU",
+    "INPUT_OPEN_JOURNAL",
+    "INPUT_OPEN_SATCHEL_MENU",
+    "INPUT_OPEN_SATCHEL_HORSE_MENU",
+    "INPUT_OPEN_CRAFTING_MENU",
+    "INPUT_OPEN_EMOTE_WHEEL",
+    "INPUT_OPEN_WHEEL_MENU",
+    "INPUT_EXPAND_RADAR",
+    "INPUT_INTERACTION_MENU",
+    "INPUT_HUD_SPECIAL",
+    "INPUT_WHISTLE",
+    "INPUT_WHISTLE_HORSEBACK",
+};
+
+// The game's default keyboard bindings of those controls.
+constexpr KeyBinding kKeys[] = {
+    {"Enter", 0x0D, "INPUT_GAME_MENU_ACCEPT"},
+    {"Backspace", 0x08, "INPUT_GAME_MENU_CANCEL"},
+    {"Esc", 0x1B, "INPUT_GAME_MENU_CANCEL"},
+    {"Up", 0x26, "INPUT_GAME_MENU_UP"},
+    {"Down", 0x28, "INPUT_GAME_MENU_DOWN"},
+    {"Left", 0x25, "INPUT_GAME_MENU_LEFT"},
+    {"Right", 0x27, "INPUT_GAME_MENU_RIGHT"},
+    {"E", 0x45, "INPUT_ENTER"},
+    {"Alt", 0x12, "INPUT_SELECT_RADAR_MODE"},
+    {"Alt", 0x12, "INPUT_REVEAL_HUD"},
+    {"Alt", 0x12, "INPUT_HUD_SPECIAL"},
+    {"L", 0x4C, "INPUT_PLAYER_MENU"},
+    {"X", 0x58, "INPUT_EXPAND_RADAR"},
+    {"Shift", 0x10, ""},  // the menu reads the key itself, for ten-row steps
+};
+
+// The game's default gamepad bindings of those controls. The journal,
+// satchel, crafting, emote, wheel and interaction controls and the two
+// whistles have no default button known here, so no button presses them;
+// nor is any of them known to sit on the shoulders.
+constexpr PadBinding kPadButtons[] = {
+    {"A", "INPUT_GAME_MENU_ACCEPT"},
+    {"B", "INPUT_GAME_MENU_CANCEL"},
+    {"X", "INPUT_EXPAND_RADAR"},
+    {"Y", "INPUT_ENTER"},
+    {"DpadUp", "INPUT_GAME_MENU_UP"},
+    {"DpadDown", "INPUT_GAME_MENU_DOWN"},
+    {"DpadDown", "INPUT_SELECT_RADAR_MODE"},
+    {"DpadDown", "INPUT_REVEAL_HUD"},
+    {"DpadDown", "INPUT_HUD_SPECIAL"},
+    {"DpadLeft", "INPUT_GAME_MENU_LEFT"},
+    {"DpadLeft", "INPUT_PLAYER_MENU"},
+    {"DpadRight", "INPUT_GAME_MENU_RIGHT"},
+    {"LB", ""},
+    {"RB", ""},
+};
+
+template <typename Row, typename Name>
+const Row* FirstRow(std::span<const Row> rows, std::string_view name, Name nameOf) {
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return SameName(nameOf(row), name); });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+// The controls of every row named like `first`.
+template <typename Row, typename Name>
+std::vector<std::uint32_t> BoundControls(std::span<const Row> rows, const Row& first, Name nameOf) {
+  std::vector<std::uint32_t> controls;
+  for (const Row& row : rows) {
+    if (SameName(nameOf(row), nameOf(first)) && !row.control.empty()) controls.push_back(sim::NameHash(row.control));
+  }
+  return controls;
+}
+
+bool ResolveKey(std::string_view name, InputTarget& target) {
+  const KeyBinding* key = FindKey(name);
+  if (key == nullptr) return false;
+  target = {std::string(key->key), true, key->virtualKey,
+            BoundControls(KeyBindings(), *key, [](const KeyBinding& row) { return row.key; })};
+  return true;
+}
+
+bool ResolvePadButton(std::string_view name, InputTarget& target) {
+  const PadBinding* button = FindPadButton(name);
+  if (button == nullptr) return false;
+  target = {std::string(button->button), false, 0,
+            BoundControls(PadBindings(), *button, [](const PadBinding& row) { return row.button; })};
+  return true;
 }
 
 }  // namespace
 
-const std::vector<ControlName>& Controls() {
-  static const std::vector<ControlName> controls = {
-      {"INPUT_GAME_MENU_ACCEPT", "Enter"},
-      {"INPUT_GAME_MENU_CANCEL", "Backspace"},
-      {"INPUT_GAME_MENU_UP", "Up"},
-      {"INPUT_GAME_MENU_DOWN", "Down"},
-      {"INPUT_GAME_MENU_LEFT", "Left"},
-      {"INPUT_GAME_MENU_RIGHT", "Right"},
-      {"INPUT_ENTER", "E"},
-      {"INPUT_SELECT_RADAR_MODE", "Alt"},
-      {"INPUT_REVEAL_HUD", "Alt"},
-      {"INPUT_PLAYER_MENU", "L"},
-      {"INPUT_OPEN_JOURNAL", ""},
-      {"INPUT_OPEN_SATCHEL_MENU", ""},
-      {"INPUT_OPEN_SATCHEL_HORSE_MENU", ""},
-      {"INPUT_OPEN_CRAFTING_MENU", ""},
-      {"INPUT_OPEN_EMOTE_WHEEL", ""},
-      {"INPUT_OPEN_WHEEL_MENU", ""},
-      {"INPUT_EXPAND_RADAR", "X"},
-      {"INPUT_INTERACTION_MENU", ""},
-      {"INPUT_HUD_SPECIAL", "Alt"},
-      {"INPUT_WHISTLE", ""},
-      {"INPUT_WHISTLE_HORSEBACK", ""},
-  };
-  return controls;
+std::span<const std::string_view> ControlNames() { return kControls; }
+std::span<const KeyBinding> KeyBindings() { return kKeys; }
+std::span<const PadBinding> PadBindings() { return kPadButtons; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
-const std::vector<KeyName>& Keys() {
-  static const std::vector<KeyName> keys = {
-      {"Enter", 0x0D, {"INPUT_GAME_MENU_ACCEPT"}},
-      {"Backspace", 0x08, {"INPUT_GAME_MENU_CANCEL"}},
-      {"Esc", 0x1B, {"INPUT_GAME_MENU_CANCEL"}},
-      {"Up", 0x26, {"INPUT_GAME_MENU_UP"}},
-      {"Down", 0x28, {"INPUT_GAME_MENU_DOWN"}},
-      {"Left", 0x25, {"INPUT_GAME_MENU_LEFT"}},
-      {"Right", 0x27, {"INPUT_GAME_MENU_RIGHT"}},
-      {"E", 0x45, {"INPUT_ENTER"}},
-      {"Alt", 0x12, {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}},
-      {"L", 0x4C, {"INPUT_PLAYER_MENU"}},
-      {"X", 0x58, {"INPUT_EXPAND_RADAR"}},
-      {"Shift", 0x10, {}},
-  };
-  return keys;
-}
-
-const ControlName* FindControl(std::string_view name) {
-  for (const ControlName& control : Controls()) {
-    if (control.name == name) return &control;
+std::string_view FindControl(std::string_view name) {
+  for (std::string_view control : ControlNames()) {
+    if (SameName(control, name)) return control;
   }
-  return nullptr;
+  return {};
 }
 
-const KeyName* FindKey(std::string_view name) {
-  for (const KeyName& key : Keys()) {
-    if (SameIgnoringCase(key.name, name)) return &key;
-  }
-  return nullptr;
+const KeyBinding* FindKey(std::string_view name) {
+  return FirstRow(KeyBindings(), name, [](const KeyBinding& row) { return row.key; });
 }
 
-bool ResolveInput(std::string_view name, InputTarget& target) {
-  if (const ControlName* control = FindControl(name)) {
-    target = {std::string(control->name), false, 0, {sim::NameHash(control->name)}};
+const PadBinding* FindPadButton(std::string_view name) {
+  return FirstRow(PadBindings(), name, [](const PadBinding& row) { return row.button; });
+}
+
+bool ResolveInput(std::string_view name, Device device, InputTarget& target) {
+  if (const std::string_view control = FindControl(name); !control.empty()) {
+    target = {std::string(control), false, 0, {sim::NameHash(control)}};
     return true;
   }
-  if (const KeyName* key = FindKey(name)) {
-    target = {std::string(key->name), true, key->virtualKey, {}};
-    for (std::string_view control : key->controls) target.controls.push_back(sim::NameHash(control));
-    return true;
-  }
-  return false;
+  if (device == Device::Gamepad) return ResolvePadButton(name, target) || ResolveKey(name, target);
+  return ResolveKey(name, target) || ResolvePadButton(name, target);
 }
 
-std::string KeyLabelForControl(std::uint32_t controlHash) {
-  for (const ControlName& control : Controls()) {
-    if (sim::NameHash(control.name) == controlHash) {
-      return control.keyboard.empty() ? std::string(control.name) : std::string(control.keyboard);
+std::string InputLabelForControl(std::uint32_t controlHash, Device device) {
+  const auto bound = [controlHash](std::string_view control) {
+    return !control.empty() && sim::NameHash(control) == controlHash;
+  };
+  if (device == Device::Keyboard) {
+    for (const KeyBinding& key : KeyBindings()) {
+      if (bound(key.control)) return std::string(key.key);
     }
+  } else {
+    for (const PadBinding& button : PadBindings()) {
+      if (bound(button.control)) return std::string(button.button);
+    }
+  }
+  for (std::string_view control : ControlNames()) {
+    if (sim::NameHash(control) == controlHash) return std::string(control);
   }
   return "?";
 }

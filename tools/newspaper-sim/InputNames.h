@@ -1,43 +1,69 @@
 #pragma once
-// The controls a scenario can press by the game's name for them, and the
-// keyboard keys a person presses, each with the controls the game binds to
-// it by default (Enter: INPUT_GAME_MENU_ACCEPT; E: INPUT_ENTER; ...).
+// The names a person uses for the game's input: the controls the plug-in
+// reads or suppresses, by the game's name for them, and the keyboard keys and
+// gamepad buttons the game binds to those controls by default (Enter and A:
+// INPUT_GAME_MENU_ACCEPT; E and Y: INPUT_ENTER; ...). One row per key or
+// button and control, so a program that reads keys or pad buttons of its own
+// can look up the controls they drive. Names are matched ignoring case
+// everywhere ("down", "Down", "input_enter").
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace simcmd {
 
-struct ControlName {
-  std::string_view name;      // "INPUT_GAME_MENU_DOWN"
-  std::string_view keyboard;  // the default keyboard binding, for people to read
+// A keyboard key and one control the game binds to it by default. A key
+// that drives no control of the game's (Shift, which the menu reads itself)
+// has one row with an empty control.
+struct KeyBinding {
+  std::string_view key;      // "Down"
+  unsigned virtualKey;       // 0x28: the Windows virtual-key code the host forwards
+  std::string_view control;  // "INPUT_GAME_MENU_DOWN"
 };
 
-struct KeyName {
-  std::string_view name;  // "Down"
-  unsigned virtualKey;    // the Windows virtual-key code the host forwards
-  std::vector<std::string_view> controls;  // bound to the key by default
+// A gamepad button and one control the game binds to it by default. A
+// button no control of the plug-in's is known to be bound to has one row with
+// an empty control.
+struct PadBinding {
+  std::string_view button;   // "DpadDown"
+  std::string_view control;  // "INPUT_GAME_MENU_DOWN"
 };
 
-const std::vector<ControlName>& Controls();
-const std::vector<KeyName>& Keys();
+// The controls the plug-in reads or suppresses, by the game's name.
+std::span<const std::string_view> ControlNames();
+std::span<const KeyBinding> KeyBindings();
+std::span<const PadBinding> PadBindings();
 
-// Null when the name is not one of them. Control names match exactly; key
-// names ignore case ("down", "Down").
-const ControlName* FindControl(std::string_view name);
-const KeyName* FindKey(std::string_view name);
+// The same name, ignoring case.
+bool SameName(std::string_view a, std::string_view b);
 
-// What a press or a hold acts on: a control, or a key with its bound controls.
+// The control's name as the table writes it, or empty when it is not one.
+std::string_view FindControl(std::string_view name);
+// The key's first row, or null when it is no key.
+const KeyBinding* FindKey(std::string_view name);
+// The button's first row, or null when it is no pad button.
+const PadBinding* FindPadButton(std::string_view name);
+
+enum class Device { Keyboard, Gamepad };
+
+// What a press or a hold acts on: a control, a key with the controls bound
+// to it, or a pad button with the controls bound to it.
 struct InputTarget {
   std::string name;
-  bool isKey = false;
+  bool isKey = false;  // a key also sends its keyboard message
   unsigned virtualKey = 0;
   std::vector<std::uint32_t> controls;  // name hashes
 };
-bool ResolveInput(std::string_view name, InputTarget& target);
+// A control by its name, else a key or a pad button. X is both a key and a
+// pad button (both bound to INPUT_EXPAND_RADAR): the device in use decides.
+// False when the name is none of them.
+bool ResolveInput(std::string_view name, Device device, InputTarget& target);
 
-// "Enter" for INPUT_GAME_MENU_ACCEPT: the key a person would press.
-std::string KeyLabelForControl(std::uint32_t controlHash);
+// The key (on the keyboard) or the button (on a gamepad) a person presses for
+// the control, e.g. "E" or "Y" for INPUT_ENTER; the control's own name when
+// no key or button is known to be bound to it.
+std::string InputLabelForControl(std::uint32_t controlHash, Device device);
 
 }  // namespace simcmd

@@ -7,12 +7,15 @@
 //   calls.txt           every native call, by the game's names
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "preview/Frame.h"
 #include "sim/PluginModule.h"
 #include "tools/newspaper-sim/DefaultScenario.h"
+#include "tools/newspaper-sim/NameList.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/newspaper-sim/ScenarioScript.h"
@@ -21,32 +24,54 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: newspaper-sim [--out DIR] [--plugin PATH] [SCENARIO_FILE]\n"
-    "       newspaper-sim --print-default\n"
+    "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
-    "purchase when none is given) and writes pictures, a contact sheet and a transcript into\n"
-    "DIR (default: out). The scenario format is described in scenarios/README.md.\n";
+    "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
+    "call log into DIR.\n"
+    "\n"
+    "  --out DIR        where the run's files go (default: out). DIR must be empty, missing, or\n"
+    "                   hold an earlier run of this command; only that run's files are replaced.\n"
+    "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
+    "  --print-default  prints the built-in scenario\n"
+    "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
+    "  --version        prints the version\n"
+    "  --help           prints this\n"
+    "The scenario format is described in scenarios/README.md.\n";
+
+enum class Action { Run, Help, Version, List, PrintDefault };
 
 struct Options {
+  Action action = Action::Run;
   std::string out = "out";
-  std::string plugin = sim::DefaultPluginPath();
-  std::string scenarioFile;
-  bool printDefault = false;
+  std::optional<std::string> plugin;
+  std::optional<std::string> scenarioFile;
 };
 
-bool ReadOptions(int argc, char** argv, Options& options) {
+// The options, or what is wrong with them.
+std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
+  const std::map<std::string, Action> actions = {{"--help", Action::Help}, {"-h", Action::Help},
+                                                 {"--version", Action::Version}, {"--list", Action::List},
+                                                 {"--print-default", Action::PrintDefault}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--out" || arg == "--plugin") && i + 1 < argc) {
-      (arg == "--out" ? options.out : options.plugin) = argv[++i];
-    } else if (arg == "--print-default") {
-      options.printDefault = true;
-    } else if (arg == "--help" || arg == "-h" || (!arg.empty() && arg[0] == '-') || !options.scenarioFile.empty()) {
-      return false;
+    if (arg == "--out" || arg == "--plugin") {
+      if (i + 1 == argc) return arg + " needs a value";
+      if (arg == "--out") {
+        options.out = argv[++i];
+      } else {
+        options.plugin = argv[++i];
+      }
+    } else if (const auto action = actions.find(arg); action != actions.end()) {
+      options.action = action->second;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else if (options.scenarioFile) {
+      return "one scenario file at a time, got " + *options.scenarioFile + " and " + arg;
     } else {
       options.scenarioFile = arg;
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,27 +90,40 @@ namespace {
 
 int Main(int argc, char** argv) {
   Options options;
-  if (!ReadOptions(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
+  if (const auto problem = ReadOptions(argc, argv, options)) {
+    std::fprintf(stderr, "newspaper-sim: %s\n%s", problem->c_str(), kUsage);
     return 2;
   }
-  if (options.printDefault) {
-    std::fputs(simcmd::kDefaultScenario, stdout);
-    return 0;
+  switch (options.action) {
+    case Action::Help:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case Action::Version:
+      std::printf("newspaper-sim %s\n", NS_VERSION);
+      return 0;
+    case Action::List:
+      std::fputs(simcmd::NameList().c_str(), stdout);
+      return 0;
+    case Action::PrintDefault:
+      std::fputs(simcmd::kDefaultScenario, stdout);
+      return 0;
+    case Action::Run:
+      break;
   }
+  const std::string plugin = options.plugin.value_or(sim::DefaultPluginPath());
 
   std::string text = simcmd::kDefaultScenario;
   std::string file = simcmd::kDefaultScenarioFile;
-  if (!options.scenarioFile.empty()) {
-    std::ifstream in(options.scenarioFile, std::ios::binary);
+  if (options.scenarioFile) {
+    std::ifstream in(*options.scenarioFile, std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "newspaper-sim: cannot read the scenario file %s\n", options.scenarioFile.c_str());
+      std::fprintf(stderr, "newspaper-sim: cannot read the scenario file %s\n", options.scenarioFile->c_str());
       return 1;
     }
     std::stringstream content;
     content << in.rdbuf();
     text = content.str();
-    file = options.scenarioFile;
+    file = *options.scenarioFile;
   }
 
   const simcmd::ParsedScript parsed = simcmd::ParseScenario(text, file);
@@ -93,7 +131,8 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", parsed.error->Text().c_str());
     return 1;
   }
-  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, options.plugin);
+  for (const simcmd::ScriptError& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin);
   if (run.error) {
     std::fprintf(stderr, "%s\n", run.error->Text().c_str());
     return 1;
@@ -114,7 +153,7 @@ int Main(int argc, char** argv) {
         preview::RenderContactSheet(sheet, 4, 480, "The newspaper seller, " + file);
     if (!contact.WritePng(out.Staged("contact-sheet.png").string())) out.Fail("cannot write contact-sheet.png");
   }
-  out.WriteText("transcript.txt", "Scenario " + file + ", " + std::to_string(run.framesRun) + " frames.\n\n" +
+  out.WriteText("transcript.txt", "Scenario " + file + ", " + simcmd::CountOf(run.framesRun, "frame") + ".\n\n" +
                                       run.transcript);
   out.WriteText("calls.txt", run.calls);
   if (!out.Commit()) {

@@ -1,7 +1,9 @@
 #include "tools/newspaper-sim/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "preview/DrawList.h"
 #include "preview/Frame.h"
@@ -16,13 +18,24 @@
 namespace simcmd {
 namespace {
 
+// Pictures are numbered with as many digits as the last one needs, at least
+// two, so that their names sort in the order taken.
+int NumberWidth(const Script& script) {
+  const auto pictures = std::count_if(script.steps.begin(), script.steps.end(),
+                                      [](const Step& step) { return step.kind == StepKind::Snapshot; });
+  return std::max(2, static_cast<int>(std::to_string(pictures).size()));
+}
+
 class Run {
  public:
-  Run(const Script& script, const std::string& pluginPath)
-      : script_(script), pluginPath_(pluginPath), host_(sim::Host::Reset()),
-        scenario_(host_.world(), [this] { RunFrame(); }) {}
+  Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
+      : script_(script), pluginPath_(pluginPath), sinks_(sinks), host_(sim::Host::Reset()),
+        scenario_(host_.world(), [this] { RunFrame(); }),
+        transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
+        numberWidth_(NumberWidth(script)) {}
 
   RunResult Play() {
+    transcript_.Begin(world());
     for (const Step& step : script_.steps) {
       if (step.RunsFrames() && !Started(step)) break;
       if (step.kind == StepKind::Snapshot) {
@@ -33,9 +46,16 @@ class Run {
       transcript_.StepStarts(step, host_.frame());
       if (!Do(step)) break;
     }
-    result_.transcript = transcript_.Text();
-    result_.calls = host_.log().Dump();
+    transcript_.Finish();
+    if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
+    if (sinks_.calls == nullptr) {
+      result_.calls = host_.log().Dump();
+    } else {
+      FlushCalls();
+    }
     result_.framesRun = framesRun_;
+    result_.papersBought = static_cast<int>(world().inventory.added().size());
+    for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
     // The script's context goes before the module it runs in.
     runner_.reset();
     module_.reset();
@@ -62,10 +82,25 @@ class Run {
     return true;
   }
 
+  // Writes out the calls logged so far and forgets them: the picture and the
+  // transcript of a frame read its calls before the next frame runs.
+  void FlushCalls() {
+    *sinks_.calls << host_.log().Dump();
+    host_.log().Clear();
+    logCursor_ = 0;
+  }
+
   void RunFrame() {
+    if (sinks_.calls != nullptr) FlushCalls();
     runner_->RunFrame();
     ++framesRun_;
-    transcript_.FrameRun(host_.frame() - 1, world(), host_.log());
+    const int frame = host_.frame() - 1;
+    std::vector<const sim::LoggedCall*> calls;
+    const auto& all = host_.log().All();
+    for (; logCursor_ < all.size(); ++logCursor_) {
+      if (all[logCursor_].frame == frame) calls.push_back(&all[logCursor_]);
+    }
+    transcript_.FrameRun(frame, world(), calls);
   }
 
   void SendKey(const InputTarget& input, bool down) {
@@ -102,12 +137,17 @@ class Run {
       case StepKind::Hour:
         scenario_.SetHour(step.count);
         return true;
+      case StepKind::Time:
+        scenario_.SetTime(step.count, step.minute, step.second);
+        return true;
       case StepKind::Complete:
         world().story.Complete(step.name);
         return true;
       case StepKind::Device:
         world().controls.usingKeyboard = step.flag;
         return true;
+      case StepKind::Seller:
+        return ChangeSeller(step);
       case StepKind::Snapshot:
         return true;  // taken by Play, which writes it at the frame it pictures
     }
@@ -115,6 +155,14 @@ class Run {
   }
 
   bool Walk(const Step& step) {
+    const double frames = std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
+    if (frames > kMostFramesInAStep) {
+      char problem[160];
+      std::snprintf(problem, sizeof problem, "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
+                    static_cast<double>(scenario_.PlayerDistance()), static_cast<double>(step.distance),
+                    static_cast<double>(step.unitsPerFrame), frames, kMostFramesInAStep);
+      return Fail(step, problem);
+    }
     scenario_.WalkTo(step.distance, step.unitsPerFrame);
     const float reached = scenario_.PlayerDistance();
     if (std::fabs(reached - step.distance) > 1e-3f) {
@@ -145,12 +193,24 @@ class Run {
   }
 
   bool HoldPrompt(const Step& step) {
+    const int from = host_.frame();
+    if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
+    const std::string within = "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
     if (world().prompts.FindByText(step.name) == nullptr) {
-      return Fail(step, "no prompt labelled \"" + step.name + "\" exists at frame " + std::to_string(host_.frame()));
+      return Fail(step, "no prompt labelled \"" + step.name + "\" was made " + within);
     }
-    if (scenario_.HoldPrompt(step.name, step.count) < 0) {
-      return Fail(step, "the prompt \"" + step.name + "\" did not complete within " + std::to_string(step.count) +
-                            " frames (is it shown and enabled?)");
+    return Fail(step, "the prompt \"" + step.name + "\" did not complete " + within + " (is it shown and enabled?)");
+  }
+
+  bool ChangeSeller(const Step& step) {
+    if (scenario_.Seller() == nullptr) {
+      return Fail(step, "there is no seller at the spot at frame " + std::to_string(host_.frame()) +
+                            " (he is made when the player comes within 90 units)");
+    }
+    if (step.flag) {
+      scenario_.SetSellerDead(true);
+    } else {
+      scenario_.SetSellerFleeing(true);
     }
     return true;
   }
@@ -164,18 +224,26 @@ class Run {
     auto image = std::make_unique<preview::Image>(preview::RenderFrame(
         preview::ReadFrameDrawing(host_.log(), frame), DescribeWorld(world(), caption), screen));
     char number[24];
-    std::snprintf(number, sizeof number, "%02zu-", result_.snapshots.size() + 1);
+    std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
     result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
+    if (!sinks_.picture) return true;
+    std::string problem;
+    if (!sinks_.picture(result_.snapshots.back(), problem)) return Fail(step, problem);
+    result_.snapshots.back().image.reset();
     return true;
   }
 
   const Script& script_;
   std::string pluginPath_;
+  const RunSinks& sinks_;
   sim::Host& host_;
   sim::Scenario scenario_;
   std::unique_ptr<sim::PluginModule> module_;
   std::unique_ptr<sim::ScriptRunner> runner_;
+  std::ostringstream transcriptText_;
   Transcript transcript_;
+  const int numberWidth_;
+  std::size_t logCursor_ = 0;
   RunResult result_;
   int framesRun_ = 0;
 };
@@ -183,7 +251,15 @@ class Run {
 }  // namespace
 
 RunResult RunScenario(const Script& script, const std::string& pluginPath) {
-  return Run(script, pluginPath).Play();
+  return RunScenario(script, pluginPath, RunSinks{});
+}
+
+RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks) {
+  return Run(script, pluginPath, sinks).Play();
+}
+
+std::string CountOf(long long count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace simcmd

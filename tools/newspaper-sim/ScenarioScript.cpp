@@ -1,8 +1,12 @@
 #include "tools/newspaper-sim/ScenarioScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <set>
+
+#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {
@@ -78,14 +82,34 @@ std::optional<int> Whole(const std::string& word) {
   return value;
 }
 
+// ---- Echoing what was written ------------------------------------------
+
+// A word as a message quotes it: control bytes escaped, a long word cut.
+std::string Echo(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  std::string echoed;
+  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      echoed += escaped;
+    } else {
+      echoed += static_cast<char>(c);
+    }
+  }
+  if (word.size() > kLongest) echoed += "...";
+  return echoed;
+}
+
 // ---- The steps ------------------------------------------------------------
 
 constexpr const char* kStepNames =
-    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, complete, device, snapshot";
+    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, seller, snapshot";
 
 class StepReader {
  public:
-  StepReader(const Line& line, Step& step) : line_(line), step_(step) {}
+  StepReader(const Line& line, Device device, Step& step) : line_(line), device_(device), step_(step) {}
 
   // Fills the step; the empty string when it reads well, else what was expected.
   std::string Read() {
@@ -99,16 +123,18 @@ class StepReader {
     if (verb == "hold-prompt") return HoldPrompt();
     if (verb == "key") return Key();
     if (verb == "hour") return Hour();
+    if (verb == "time") return Time();
     if (verb == "complete") return Complete();
-    if (verb == "device") return Device();
+    if (verb == "device") return DeviceInUse();
+    if (verb == "seller") return Seller();
     if (verb == "snapshot") return Snapshot();
-    return "a step (one of " + std::string(kStepNames) + "), got '" + verb + "'";
+    return "a step (one of " + std::string(kStepNames) + "), got '" + Echo(verb) + "'";
   }
 
  private:
   std::size_t count() const { return line_.words.size(); }
   const std::string& word(std::size_t i) const { return line_.words[i]; }
-  std::string Got(std::size_t i) const { return i < count() ? "got '" + word(i) + "'" : "got nothing"; }
+  std::string Got(std::size_t i) const { return i < count() ? "got '" + Echo(word(i)) + "'" : "got nothing"; }
 
   std::string ArgumentCount(std::size_t least, std::size_t most, const std::string& usage) const {
     if (count() < least + 1) return "'" + usage + "', got too few words";
@@ -151,10 +177,10 @@ class StepReader {
     return "";
   }
 
-  std::string Frames(std::size_t i, int most) {
+  std::string Frames(std::size_t i) {
     auto frames = Whole(word(i));
-    if (!frames || *frames < 1 || *frames > most) {
-      return "a number of frames from 1 to " + std::to_string(most) + ", " + Got(i);
+    if (!frames || *frames < 1 || *frames > kMostFramesInAStep) {
+      return "a number of frames from 1 to " + std::to_string(kMostFramesInAStep) + ", " + Got(i);
     }
     step_.count = *frames;
     return "";
@@ -163,12 +189,13 @@ class StepReader {
   std::string Wait() {
     step_.kind = StepKind::Wait;
     if (auto problem = ArgumentCount(1, 1, "wait FRAMES"); !problem.empty()) return problem;
-    return Frames(1, 100000);
+    return Frames(1);
   }
 
   std::string Input(std::size_t i) {
-    if (!ResolveInput(word(i), step_.input)) {
-      return "a control such as INPUT_GAME_MENU_DOWN or a key such as Down, Enter, E, " + Got(i);
+    if (!ResolveInput(word(i), device_, step_.input)) {
+      return "a control such as INPUT_GAME_MENU_DOWN, a key such as Down, Enter, E or a pad button such as A, "
+             "DpadDown, " + Got(i);
     }
     return "";
   }
@@ -183,24 +210,23 @@ class StepReader {
     step_.kind = StepKind::Hold;
     if (auto problem = ArgumentCount(2, 2, "hold CONTROL FRAMES"); !problem.empty()) return problem;
     if (auto problem = Input(1); !problem.empty()) return problem;
-    return Frames(2, 100000);
+    return Frames(2);
   }
 
   std::string HoldPrompt() {
     step_.kind = StepKind::HoldPrompt;
-    step_.count = 120;
+    step_.count = kHoldPromptFrames;
     if (auto problem = ArgumentCount(1, 2, "hold-prompt \"LABEL\" [MAX_FRAMES]"); !problem.empty()) return problem;
     if (word(1).empty()) return "the label of a prompt, such as \"Buy Paper\", " + Got(1);
     step_.name = word(1);
-    return count() == 3 ? Frames(2, 100000) : "";
+    return count() == 3 ? Frames(2) : "";
   }
 
   std::string Key() {
     step_.kind = StepKind::Key;
     if (auto problem = ArgumentCount(2, 2, "key KEY down|up"); !problem.empty()) return problem;
-    const KeyName* key = FindKey(word(1));
-    if (key == nullptr) return "a key such as Shift, Enter, Down, E, " + Got(1);
-    ResolveInput(word(1), step_.input);
+    if (FindKey(word(1)) == nullptr) return "a key such as Shift, Enter, Down, E, " + Got(1);
+    ResolveInput(word(1), Device::Keyboard, step_.input);
     if (word(2) != "down" && word(2) != "up") return "'down' or 'up' after the key, " + Got(2);
     step_.flag = word(2) == "down";
     return "";
@@ -215,14 +241,40 @@ class StepReader {
     return "";
   }
 
+  // HH:MM or HH:MM:SS, hours 0 to 23.
+  std::string Time() {
+    step_.kind = StepKind::Time;
+    if (auto problem = ArgumentCount(1, 1, "time HH:MM[:SS]"); !problem.empty()) return problem;
+    const std::string expected = "a time of day HH:MM or HH:MM:SS (00:00 to 23:59:59), " + Got(1);
+    std::vector<int> parts;
+    std::string_view rest = word(1);
+    while (parts.size() < 4) {
+      const std::size_t colon = rest.find(':');
+      const std::string part(rest.substr(0, colon));
+      auto value = Whole(part);
+      if (part.empty() || part.size() > 2 || !value || *value < 0) return expected;
+      parts.push_back(*value);
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+    if (parts.size() < 2 || parts.size() > 3) return expected;
+    parts.resize(3, 0);
+    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return expected;
+    step_.count = parts[0];
+    step_.minute = parts[1];
+    step_.second = parts[2];
+    return "";
+  }
+
   std::string Complete() {
     step_.kind = StepKind::Complete;
     if (auto problem = ArgumentCount(1, 1, "complete MISSION"); !problem.empty()) return problem;
+    if (word(1).empty()) return "the name of a story mission, such as MAR1, " + Got(1);
     step_.name = word(1);
     return "";
   }
 
-  std::string Device() {
+  std::string DeviceInUse() {
     step_.kind = StepKind::Device;
     if (auto problem = ArgumentCount(1, 1, "device keyboard|gamepad"); !problem.empty()) return problem;
     if (word(1) != "keyboard" && word(1) != "gamepad") return "'keyboard' or 'gamepad', " + Got(1);
@@ -230,21 +282,56 @@ class StepReader {
     return "";
   }
 
+  std::string Seller() {
+    step_.kind = StepKind::Seller;
+    if (auto problem = ArgumentCount(1, 1, "seller dies|flees"); !problem.empty()) return problem;
+    if (word(1) != "dies" && word(1) != "flees") return "'dies' or 'flees' after 'seller', " + Got(1);
+    step_.flag = word(1) == "dies";
+    return "";
+  }
+
   std::string Snapshot() {
     step_.kind = StepKind::Snapshot;
     if (auto problem = ArgumentCount(1, 1, "snapshot NAME"); !problem.empty()) return problem;
+    if (word(1).size() > kLongestSnapshotName) {
+      return "a snapshot name of at most " + std::to_string(kLongestSnapshotName) +
+             " characters (it names a file), got one of " + std::to_string(word(1).size());
+    }
     for (char c : word(1)) {
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
         return "a snapshot name of letters, digits, '-' and '_' (it names a file), " + Got(1);
       }
     }
+    if (word(1).empty()) return "a snapshot name (it names a file), " + Got(1);
     step_.name = word(1);
     return "";
   }
 
   const Line& line_;
+  Device device_;
   Step& step_;
 };
+
+// Steps that read well but may not do what the writer meant: a mission the
+// seller's page does not read, or one completed after the page was filled.
+std::optional<std::string> Doubt(const Step& step, bool framesRun) {
+  if (step.kind != StepKind::Complete) return std::nullopt;
+  const bool known = std::any_of(sim::kEditionMissions.begin(), sim::kEditionMissions.end(),
+                                 [&](const sim::EditionMission& mission) { return SameName(mission.name, step.name); });
+  if (!known) {
+    std::string names;
+    for (const sim::EditionMission& mission : sim::kEditionMissions) {
+      names += (names.empty() ? "" : ", ") + std::string(mission.name);
+    }
+    return "the mission '" + Echo(step.name) + "' unlocks nothing on the seller's page (its missions are " + names +
+           ")";
+  }
+  if (framesRun) {
+    return "the seller's page read the missions when the plug-in started, before this line: " + step.name +
+           "'s edition is not on it this run";
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -261,13 +348,18 @@ bool Step::RunsFrames() const {
   }
 }
 
-std::string ScriptError::Text() const { return file + ":" + std::to_string(line) + ": " + message; }
+std::string ScriptError::Text() const {
+  return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
 
 ParsedScript ParseScenario(std::string_view text, const std::string& file) {
   ParsedScript parsed;
   parsed.script.file = file;
   std::set<std::string> snapshotNames;
   bool framesRun = false;
+  Device device = Device::Keyboard;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   auto fail = [&](int lineNumber, std::string message) {
     parsed.error = ScriptError{file, lineNumber, std::move(message)};
@@ -287,7 +379,7 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file) {
     Step step;
     step.line = number;
     step.source = line.source;
-    if (std::string problem = StepReader(line, step).Read(); !problem.empty()) {
+    if (std::string problem = StepReader(line, device, step).Read(); !problem.empty()) {
       return fail(number, "expected " + problem);
     }
     if (step.kind == StepKind::Screen && framesRun) {
@@ -296,8 +388,13 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file) {
     if (step.kind == StepKind::Snapshot && !snapshotNames.insert(step.name).second) {
       return fail(number, "expected a snapshot name not used before, got '" + step.name + "' again");
     }
+    if (auto doubt = Doubt(step, framesRun)) parsed.warnings.push_back({file, number, "warning: " + *doubt});
+    if (step.kind == StepKind::Device) device = step.flag ? Device::Keyboard : Device::Gamepad;
     framesRun = framesRun || step.RunsFrames();
     parsed.script.steps.push_back(std::move(step));
+  }
+  if (parsed.script.steps.empty()) {
+    parsed.error = ScriptError{file, 0, "no steps"};
   }
   return parsed;
 }

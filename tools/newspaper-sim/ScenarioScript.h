@@ -12,6 +12,14 @@
 
 namespace simcmd {
 
+// The most frames one step may run (wait, hold, a hold-prompt's limit, a
+// walk), so that a run always ends.
+inline constexpr int kMostFramesInAStep = 100000;
+// How long hold-prompt waits for its prompt and its hold, unless told.
+inline constexpr int kHoldPromptFrames = 120;
+// A snapshot's name, with its number and ".png", must fit in a file name.
+inline constexpr std::size_t kLongestSnapshotName = 200;
+
 enum class StepKind {
   Screen,      // screen WIDTH HEIGHT: the primary screen (before any frame runs)
   Place,       // place DISTANCE: the player stands DISTANCE units from the seller's spot
@@ -19,11 +27,14 @@ enum class StepKind {
   Wait,        // wait FRAMES
   Press,       // press CONTROL|KEY: down and up within one frame
   Hold,        // hold CONTROL|KEY FRAMES
-  HoldPrompt,  // hold-prompt "LABEL" [MAX_FRAMES]: until the script sees the hold complete
+  HoldPrompt,  // hold-prompt "LABEL" [MAX_FRAMES]: until the script sees the hold complete,
+               // waiting first for the prompt to be made
   Key,         // key KEY down|up: only the keyboard message (e.g. Shift)
-  Hour,        // hour H: the game clock shows hour H
+  Hour,        // hour H: the game clock shows hour H, keeping its minutes
+  Time,        // time HH:MM[:SS]: the game clock shows that time
   Complete,    // complete MISSION: the player has finished that story mission
   Device,      // device keyboard|gamepad: the input device in use
+  Seller,      // seller dies|flees: the seller at the spot dies or runs away
   Snapshot,    // snapshot NAME: a picture of the frame just run
 };
 
@@ -34,9 +45,11 @@ struct Step {
   float distance = 0.0f;
   float unitsPerFrame = 2.5f;
   int count = 1;  // frames, or a prompt's frame limit, or the hour
+  int minute = 0;
+  int second = 0;
   int width = 0;
   int height = 0;
-  bool flag = false;  // key: down; device: keyboard
+  bool flag = false;  // key: down; device: keyboard; seller: dies (else flees)
   std::string name;   // prompt label, mission, snapshot name
   InputTarget input;
 
@@ -59,6 +72,8 @@ struct ScriptError {
 struct ParsedScript {
   Script script;
   std::optional<ScriptError> error;
+  // Steps that read well but may not do what the writer meant.
+  std::vector<ScriptError> warnings;
 };
 
 ParsedScript ParseScenario(std::string_view text, const std::string& file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <regex>
 
 #include "preview/DrawList.h"
@@ -116,11 +117,32 @@ MenuOnScreen ReadMenuOnScreen(const Calls& frameCalls) {
 
 // ---- The transcript's parts -----------------------------------------------
 
+namespace {
+
+// The steps before the first frame are written under this key, before frame 0.
+constexpr int kBeforeTheFirstFrame = -1;
+
+std::string StateOf(const sim::World& world) {
+  char state[128];
+  std::snprintf(state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
+                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
+                ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
+                Cash(world.money.cashCents).c_str());
+  return state;
+}
+
+}  // namespace
+
 void Transcript::Add(int frame, std::string line) { frames_[frame].lines.push_back(std::move(line)); }
 
 void Transcript::Note(int frame, std::string text) { Add(frame, std::move(text)); }
 
+void Transcript::Begin(const sim::World& world) {
+  frames_[kBeforeTheFirstFrame].header = "before the first step   " + StateOf(world);
+}
+
 void Transcript::StepStarts(const Step& step, int frame, const std::string& result) {
+  if (!framesRan_ && !step.RunsFrames()) frame = kBeforeTheFirstFrame;
   Add(frame, "> " + step.source + "    (line " + std::to_string(step.line) + ")" +
                  (result.empty() ? "" : " -> " + result));
 }
@@ -140,12 +162,10 @@ std::string Transcript::Who(std::int32_t handle, const sim::World& world) const 
   return "ped " + std::to_string(handle);
 }
 
-void Transcript::FrameRun(int frame, const sim::World& world, const sim::CallLog& log) {
-  Calls calls;
-  const auto& all = log.All();
-  for (; logCursor_ < all.size(); ++logCursor_) {
-    if (all[logCursor_].frame == frame) calls.push_back(&all[logCursor_]);
-  }
+void Transcript::FrameRun(int frame, const sim::World& world, const Calls& calls) {
+  // Nothing more is added to the frames before this one.
+  WriteBefore(frame);
+  framesRan_ = true;
   Peds(frame, world, calls);
   Blips(frame, world, calls);
   Prompts(frame, world, calls);
@@ -155,12 +175,7 @@ void Transcript::FrameRun(int frame, const sim::World& world, const sim::CallLog
   Shown(frame, world, calls);
   Surroundings(frame, world, calls);
 
-  char header[160];
-  std::snprintf(header, sizeof header, "frame %d   player %.1f from the seller's spot, clock %s, cash %s", frame,
-                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
-                ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
-                Cash(world.money.cashCents).c_str());
-  frames_[frame].header = header;
+  frames_[frame].header = "frame " + std::to_string(frame) + "   " + StateOf(world);
 }
 
 void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
@@ -379,15 +394,15 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   }
 }
 
-std::string Transcript::Text() const {
-  std::string out;
-  for (const auto& [frame, lines] : frames_) {
+void Transcript::WriteBefore(int frame) {
+  for (auto it = frames_.begin(); it != frames_.end() && it->first < frame; it = frames_.erase(it)) {
+    const auto& [number, lines] = *it;
     if (lines.lines.empty()) continue;
-    out += lines.header.empty() ? "after frame " + std::to_string(frame - 1) : lines.header;
-    out += "\n";
-    for (const std::string& line : lines.lines) out += "    " + line + "\n";
+    out_ << (lines.header.empty() ? "after frame " + std::to_string(number - 1) : lines.header) << "\n";
+    for (const std::string& line : lines.lines) out_ << "    " << line << "\n";
   }
-  return out;
 }
+
+void Transcript::Finish() { WriteBefore(std::numeric_limits<int>::max()); }
 
 }  // namespace simcmd

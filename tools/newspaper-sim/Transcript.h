@@ -5,10 +5,12 @@
 // messages, weather, clock, camera, minimap and cash), each with the native
 // call that did it, by the game's name. Frames in which nothing happened are
 // left out. The recorder compares the world after each frame with the world
-// after the frame before.
+// after the frame before, and writes each frame out once nothing more can be
+// added to it.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,16 +38,22 @@ MenuOnScreen ReadMenuOnScreen(const std::vector<const sim::LoggedCall*>& frameCa
 
 class Transcript {
  public:
+  explicit Transcript(std::ostream& out) : out_(out) {}
+
+  // The world before the first step: the header of the steps that set the
+  // game up before the first frame.
+  void Begin(const sim::World& world);
   // The world before the first frame, so that only changes are written.
   void Start(const sim::World& world);
   // A step of the scenario starts; it is written at the frame it starts in
   // (a snapshot at the frame it pictures), with what it made, if anything.
   void StepStarts(const Step& step, int frame, const std::string& result = "");
   void Note(int frame, std::string text);
-  // The frame `frame` was run: compare and write what changed.
-  void FrameRun(int frame, const sim::World& world, const sim::CallLog& log);
+  // The frame `frame` was run with these calls: compare and write what changed.
+  void FrameRun(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  // Writes out what is left.
+  void Finish();
 
-  std::string Text() const;
   const MenuOnScreen& menu() const { return menu_; }
 
  private:
@@ -56,6 +64,8 @@ class Transcript {
     bool deleted = false;
   };
   void Add(int frame, std::string line);
+  // Writes out the frames before `frame`.
+  void WriteBefore(int frame);
   void Prompts(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Peds(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Blips(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
@@ -70,9 +80,9 @@ class Transcript {
     std::string header;
     std::vector<std::string> lines;
   };
-  std::map<int, FrameLines> frames_;
-  std::size_t logCursor_ = 0;
-  bool first_ = true;
+  std::ostream& out_;
+  std::map<int, FrameLines> frames_;  // not yet written out
+  bool framesRan_ = false;
 
   std::map<std::int32_t, PromptSeen> prompts_;
   std::map<std::int32_t, std::uint32_t> peds_;

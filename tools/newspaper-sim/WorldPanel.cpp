@@ -85,12 +85,14 @@ preview::Scene DescribeWorld(const sim::World& world, const std::string& caption
   scene.scriptedCamera = world.cameras.view() == sim::View::ScriptCamera;
   scene.radarShown = world.map.minimapShown;
   scene.caption = caption;
+  // The prompts show the button of the device in use, as the game's do.
+  const Device device = world.controls.usingKeyboard ? Device::Keyboard : Device::Gamepad;
   for (const auto& [id, prompt] : world.prompts.all()) {
     if (prompt.deleted || !prompt.visible || !prompt.registered) continue;
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
-    scene.prompts.push_back({KeyLabelForControl(prompt.control), prompt.text, prompt.enabled, held});
+    scene.prompts.push_back({InputLabelForControl(prompt.control, device), prompt.text, prompt.enabled, held});
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
   scene.panel.push_back({"Clock", {ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()) +

@@ -1,0 +1,76 @@
+#include "tools/newspaper-sim/NameList.h"
+
+#include <cstdio>
+
+#include "sim/NameHash.h"
+#include "sim/Scenario.h"
+#include "tools/newspaper-sim/InputNames.h"
+
+namespace simcmd {
+namespace {
+
+std::string Row(std::string_view name, const std::string& rest) {
+  char padded[40];
+  std::snprintf(padded, sizeof padded, "  %-31.*s ", static_cast<int>(name.size()), name.data());
+  return padded + rest + "\n";
+}
+
+// The names of the rows of `rows` named `name` that drive a control, joined.
+template <typename Rows, typename Name>
+std::string ControlsOf(const Rows& rows, std::string_view name, Name nameOf) {
+  std::string controls;
+  for (const auto& row : rows) {
+    if (nameOf(row) != name || row.control.empty()) continue;
+    controls += (controls.empty() ? "" : ", ") + std::string(row.control);
+  }
+  return controls;
+}
+
+// Each name of `rows` once, in the table's order.
+template <typename Rows, typename Name>
+std::vector<std::string_view> Names(const Rows& rows, Name nameOf) {
+  std::vector<std::string_view> names;
+  for (const auto& row : rows) {
+    if (names.empty() || names.back() != nameOf(row)) names.push_back(nameOf(row));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string NameList() {
+  std::string out = "Controls, by the game's name (press, hold):\n";
+  for (std::string_view control : ControlNames()) {
+    const std::uint32_t hash = sim::NameHash(control);
+    std::string keyboard = InputLabelForControl(hash, Device::Keyboard);
+    std::string pad = InputLabelForControl(hash, Device::Gamepad);
+    if (keyboard == control) keyboard = "none";
+    if (pad == control) pad = "none known";
+    out += Row(control, "key " + keyboard + ", pad button " + pad);
+  }
+
+  out += "\nKeys (press, hold; key KEY down|up), with the controls the game binds to them:\n";
+  const auto keyName = [](const KeyBinding& row) { return row.key; };
+  for (std::string_view key : Names(KeyBindings(), keyName)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%02X  ", FindKey(key)->virtualKey);
+    const std::string controls = ControlsOf(KeyBindings(), key, keyName);
+    out += Row(key, code + (controls.empty() ? "no control: the menu reads the key itself" : controls));
+  }
+
+  out += "\nPad buttons (press, hold), with the controls the game binds to them:\n";
+  const auto buttonName = [](const PadBinding& row) { return row.button; };
+  for (std::string_view button : Names(PadBindings(), buttonName)) {
+    const std::string controls = ControlsOf(PadBindings(), button, buttonName);
+    out += Row(button, controls.empty() ? "no control the plug-in reads is known to be bound to it" : controls);
+  }
+  out += "  (X is the key while the keyboard is in use, the pad button after 'device gamepad')\n";
+
+  out += "\nStory missions (complete), with the edition each puts on the seller's page:\n";
+  for (const sim::EditionMission& mission : sim::kEditionMissions) {
+    out += Row(mission.name, "Blackwater Ledger No. " + std::to_string(mission.edition));
+  }
+  return out;
+}
+
+}  // namespace simcmd
