@@ -152,7 +152,8 @@ class Walker {
     }
     // Shown as written, so a mistyped token is visible in the picture.
     TextSpan span;
-    span.text = "~" + std::string(token) + "~";
+    // Appended, not "~" + text: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+    span.text.append("~").append(token).append("~");
     span.unknownToken = true;
     out_.spans.push_back(std::move(span));
   }

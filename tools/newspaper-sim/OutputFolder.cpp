@@ -12,7 +12,10 @@ namespace {
 fs::path Beside(const fs::path& target, const std::string& suffix) {
   fs::path absolute = fs::absolute(target).lexically_normal();
   if (absolute.filename().empty()) absolute = absolute.parent_path();
-  return absolute.parent_path() / ("." + absolute.filename().string() + suffix + std::to_string(::getpid()));
+  // Appended, not "." + name: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+  std::string name = ".";
+  name.append(absolute.filename().string()).append(suffix).append(std::to_string(::getpid()));
+  return absolute.parent_path() / name;
 }
 }  // namespace
 
