@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format
+.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -86,5 +86,13 @@ fuzz: build-fuzz ## replays the fuzz corpus, then fuzzes for FUZZ_SECONDS (600)
 format: ## formats the C++ sources with clang-format (.clang-format)
 	scripts/format.sh
 
-clean: ## removes the builds and the built .asi
-	rm -rf build dist/NewspaperSeller.asi
+# The release: dist/NewspaperSeller-<version>.zip, dist/SHA256SUMS and the
+# debug file dist/NewspaperSeller.asi.debug for reading crash reports.
+dist: setup ## builds the release archive, its checksums and debug file into dist/
+	cmake --preset game >/dev/null
+	cmake --build --preset game -j $(JOBS) --target dist
+
+# dist/ keeps whatever else was put there.
+clean: ## removes the builds and what the build put into dist/
+	scripts/dist-files clean dist
+	rm -rf build

@@ -2,6 +2,7 @@
 // draws cover earlier ones, so the order below is the order on the screen.
 //
 //   Layout: positions and sizes in layout pixels, colours
+//   Pieces of the layout, scaled to the screen
 //   The window of rows: which rows show, in which slot, and the markers
 //   DrawMenuFrame, DrawSelectionHighlight, DrawPageCounter
 //   The rows: DrawRow, DrawVectorRow, DrawBoolRow
@@ -24,6 +25,7 @@ namespace {
 
 // ---- Layout: positions and sizes in layout pixels, colours -------------------
 
+// Layout pixels are pixels of a screen 1080 pixels tall (ScreenMetrics.h).
 constexpr const char* kGenericTextures = "generic_textures";
 constexpr const char* kMenuTextures = "menu_textures";
 
@@ -108,10 +110,27 @@ constexpr Colour kRowBackgroundColour{50, 50, 50, 110};
 constexpr Colour kTextColour{245, 245, 245, 255};
 constexpr Colour kCounterColour{144, 144, 144, 230};
 
-void DrawText(std::string_view text, int font, Colour colour, TextAlign align, int size, float x,
-              float y, int letterSpacing = kNoLetterSpacing) {
-  DrawStyledText(text, font, colour.r, colour.g, colour.b, colour.a, align, size, x, y,
-                 letterSpacing);
+// ---- Pieces of the layout, scaled to the screen ----------------------------------
+
+// Every position and size below is layout pixels, scaled to the screen here;
+// `rowsAbove` is the height of the row slots above the piece, already in screen
+// pixels, since the row pitch follows the screen by itself.
+void LayoutSpriteByCentre(const char* dictionary, const char* name, float x, float y, float width,
+                          float height, Colour colour, float rowsAbove = 0.0f) {
+  DrawSpriteByCentre(dictionary, name, ScaledLayout(x), rowsAbove + ScaledLayout(y),
+                     ScaledLayout(width), ScaledLayout(height), colour);
+}
+
+void LayoutSpriteByTopLeft(const char* dictionary, const char* name, float left, float top,
+                           float width, float height, Colour colour, float rowsAbove = 0.0f) {
+  DrawSpriteByTopLeft(dictionary, name, ScaledLayout(left), rowsAbove + ScaledLayout(top),
+                      ScaledLayout(width), ScaledLayout(height), colour);
+}
+
+void LayoutText(std::string_view text, int font, Colour colour, TextAlign align, int size, float x,
+                float y, float rowsAbove = 0.0f, int letterSpacing = kNoLetterSpacing) {
+  DrawStyledText(text, font, colour.r, colour.g, colour.b, colour.a, align, ScaledTextSize(size),
+                 ScaledLayout(x), rowsAbove + ScaledLayout(y), letterSpacing);
 }
 
 // ---- The window of rows --------------------------------------------------------
@@ -165,47 +184,43 @@ float SlotTop(std::int64_t slot) { return static_cast<float>(slot) * g_RowHeight
 // ---- DrawMenuFrame, DrawSelectionHighlight, DrawPageCounter --------------------
 
 void DrawMenuFrame(const PageWindow& window) {
+  LayoutSpriteByTopLeft(kGenericTextures, "inkroller_1a", kBackdropLeft, kBackdropTop,
+                        kBackdropWidth, kBackdropHeight, kBackdropColour);
+  LayoutSpriteByTopLeft(kGenericTextures, "menu_header_1a", kMenuLeft, kHeaderTop, kMenuWidth,
+                        kHeaderHeight, kWhite);
+  LayoutSpriteByCentre(kGenericTextures, "menu_bar", kMenuCentreX, kSeparatorCentreY, kMenuWidth,
+                       kSeparatorHeight, kSeparatorColour);
+
+  LayoutSpriteByTopLeft(kMenuTextures, "scroller_left_top", kMenuLeft, kTopScrollerTop,
+                        kScrollerHalfWidth, kScrollerHeight, kWhite);
+  LayoutSpriteByTopLeft(kMenuTextures, "scroller_right_top", kScrollerRightHalfLeft,
+                        kTopScrollerTop, kScrollerHalfWidth, kScrollerHeight, kWhite);
+  LayoutSpriteByCentre(kMenuTextures,
+                       window.RowsHiddenAbove() ? "scroller_arrow_top" : "scroller_line_up",
+                       kMenuCentreX, kTopMarkerCentreY, kMarkerWidth, kMarkerHeight, kWhite);
+
   const float shownRows = SlotTop(window.shownSlots());
-  DrawSpriteByTopLeft(kGenericTextures, "inkroller_1a", kBackdropLeft, kBackdropTop,
-                      kBackdropWidth, kBackdropHeight, kBackdropColour);
-  DrawSpriteByTopLeft(kGenericTextures, "menu_header_1a", kMenuLeft, kHeaderTop, kMenuWidth,
-                      kHeaderHeight, kWhite);
-  DrawSpriteByCentre(kGenericTextures, "menu_bar", kMenuCentreX, kSeparatorCentreY, kMenuWidth,
-                     kSeparatorHeight, kSeparatorColour);
-
-  DrawSpriteByTopLeft(kMenuTextures, "scroller_left_top", kMenuLeft, kTopScrollerTop,
-                      kScrollerHalfWidth, kScrollerHeight, kWhite);
-  DrawSpriteByTopLeft(kMenuTextures, "scroller_right_top", kScrollerRightHalfLeft,
-                      kTopScrollerTop, kScrollerHalfWidth, kScrollerHeight, kWhite);
-  DrawSpriteByCentre(kMenuTextures,
-                     window.RowsHiddenAbove() ? "scroller_arrow_top" : "scroller_line_up",
-                     kMenuCentreX, kTopMarkerCentreY, kMarkerWidth, kMarkerHeight, kWhite);
-
-  const float bottomTop = shownRows + kBottomScrollerTop;
-  DrawSpriteByTopLeft(kMenuTextures, "scroller_left_bottom", kMenuLeft, bottomTop,
-                      kScrollerHalfWidth, kScrollerHeight, kWhite);
-  DrawSpriteByTopLeft(kMenuTextures, "scroller_right_bottom", kScrollerRightHalfLeft, bottomTop,
-                      kScrollerHalfWidth, kScrollerHeight, kWhite);
-  DrawSpriteByCentre(kMenuTextures,
-                     window.RowsHiddenBelow() ? "scroller_arrow_bottom" : "scroller_line_down",
-                     kMenuCentreX, shownRows + kBottomMarkerCentreY, kMarkerWidth, kMarkerHeight,
-                     kWhite);
+  LayoutSpriteByTopLeft(kMenuTextures, "scroller_left_bottom", kMenuLeft, kBottomScrollerTop,
+                        kScrollerHalfWidth, kScrollerHeight, kWhite, shownRows);
+  LayoutSpriteByTopLeft(kMenuTextures, "scroller_right_bottom", kScrollerRightHalfLeft,
+                        kBottomScrollerTop, kScrollerHalfWidth, kScrollerHeight, kWhite,
+                        shownRows);
+  LayoutSpriteByCentre(kMenuTextures,
+                       window.RowsHiddenBelow() ? "scroller_arrow_bottom" : "scroller_line_down",
+                       kMenuCentreX, kBottomMarkerCentreY, kMarkerWidth, kMarkerHeight, kWhite,
+                       shownRows);
 }
 
 void DrawSelectionHighlight(const PageWindow& window) {
   const float frameTop = SlotTop(window.FrameSlot());
-  DrawSpriteByCentre(kMenuTextures, "crafting_highlight_l", kFrameSideLeftX,
-                     frameTop + kFrameSideCentreY, kFrameSideWidth, kFrameSideHeight,
-                     kSelectionFrameColour);
-  DrawSpriteByCentre(kMenuTextures, "crafting_highlight_r", kFrameSideRightX,
-                     frameTop + kFrameSideCentreY, kFrameSideWidth, kFrameSideHeight,
-                     kSelectionFrameColour);
-  DrawSpriteByCentre(kMenuTextures, "crafting_highlight_t", kMenuCentreX,
-                     frameTop + kFrameTopCentreY, kFrameEdgeWidth, kFrameEdgeHeight,
-                     kSelectionFrameColour);
-  DrawSpriteByCentre(kMenuTextures, "crafting_highlight_b", kMenuCentreX,
-                     frameTop + kFrameBottomCentreY, kFrameEdgeWidth, kFrameEdgeHeight,
-                     kSelectionFrameColour);
+  LayoutSpriteByCentre(kMenuTextures, "crafting_highlight_l", kFrameSideLeftX, kFrameSideCentreY,
+                       kFrameSideWidth, kFrameSideHeight, kSelectionFrameColour, frameTop);
+  LayoutSpriteByCentre(kMenuTextures, "crafting_highlight_r", kFrameSideRightX, kFrameSideCentreY,
+                       kFrameSideWidth, kFrameSideHeight, kSelectionFrameColour, frameTop);
+  LayoutSpriteByCentre(kMenuTextures, "crafting_highlight_t", kMenuCentreX, kFrameTopCentreY,
+                       kFrameEdgeWidth, kFrameEdgeHeight, kSelectionFrameColour, frameTop);
+  LayoutSpriteByCentre(kMenuTextures, "crafting_highlight_b", kMenuCentreX, kFrameBottomCentreY,
+                       kFrameEdgeWidth, kFrameEdgeHeight, kSelectionFrameColour, frameTop);
 }
 
 // "s+1 of N", counting every row of the page, built into storage kept across
@@ -223,8 +238,8 @@ void DrawPageCounter(const PageWindow& window) {
   AppendDecimal(g_PageCounter, window.selected() + 1);
   g_PageCounter.append(" of ");
   AppendDecimal(g_PageCounter, window.rowCount());
-  DrawText(g_PageCounter, kFontBody, kCounterColour, TextAlign::Right, kCounterSize,
-           kCounterRightX, SlotTop(window.shownSlots()) + kCounterTop, kCounterLetterSpacing);
+  LayoutText(g_PageCounter, kFontBody, kCounterColour, TextAlign::Right, kCounterSize,
+             kCounterRightX, kCounterTop, SlotTop(window.shownSlots()), kCounterLetterSpacing);
 }
 
 // ---- The rows ------------------------------------------------------------------
@@ -233,15 +248,15 @@ void DrawPageCounter(const PageWindow& window) {
 // centred in the title font without a background.
 void DrawRow(const Option& row, float slotTop) {
   if (row.isUnselectable) {
-    DrawText(row.text, kFontTitle, kTextColour, TextAlign::Center, kRowTextSize, kMenuCentreX,
-             slotTop + kRowTextY);
+    LayoutText(row.text, kFontTitle, kTextColour, TextAlign::Center, kRowTextSize, kMenuCentreX,
+               kRowTextY, slotTop);
     return;
   }
-  DrawSpriteByCentre(kGenericTextures, "selection_box_bg_1c", kMenuCentreX,
-                     slotTop + kRowBackgroundCentreY, kMenuWidth, kRowBackgroundHeight,
-                     kRowBackgroundColour);
-  DrawText(row.text, kFontBody, kTextColour, TextAlign::Left, kRowTextSize, kRowLabelLeftX,
-           slotTop + kRowTextY);
+  LayoutSpriteByCentre(kGenericTextures, "selection_box_bg_1c", kMenuCentreX,
+                       kRowBackgroundCentreY, kMenuWidth, kRowBackgroundHeight,
+                       kRowBackgroundColour, slotTop);
+  LayoutText(row.text, kFontBody, kTextColour, TextAlign::Left, kRowTextSize, kRowLabelLeftX,
+             kRowTextY, slotTop);
 }
 
 // The selected picker's value between two arrows, built into storage kept
@@ -254,11 +269,11 @@ void DrawVectorRow(const VectorOption& row, float slotTop, bool selected) {
     g_SelectedPickerValue.assign(kArrowLeft);
     g_SelectedPickerValue.append(row.currentValue);
     g_SelectedPickerValue.append(kArrowRight);
-    DrawText(g_SelectedPickerValue, kFontBody, kWhite, TextAlign::Right, kRowTextSize,
-             kRowValueRightX, slotTop + kRowTextY);
+    LayoutText(g_SelectedPickerValue, kFontBody, kWhite, TextAlign::Right, kRowTextSize,
+               kRowValueRightX, kRowTextY, slotTop);
   } else {
-    DrawText(row.currentValue, kFontBody, kTextColour, TextAlign::Right, kRowTextSize,
-             kRowValueRightX, slotTop + kRowTextY);
+    LayoutText(row.currentValue, kFontBody, kTextColour, TextAlign::Right, kRowTextSize,
+               kRowValueRightX, kRowTextY, slotTop);
   }
 }
 
@@ -270,13 +285,12 @@ bool SwitchIsOn(const BoolOption& row) {
 
 void DrawBoolRow(const BoolOption& row, float slotTop) {
   DrawRow(row, slotTop);
-  const float tickCentreY = slotTop + kRowBackgroundCentreY;
   if (SwitchIsOn(row)) {
-    DrawSpriteByCentre(kGenericTextures, "tick", kTickCentreX, tickCentreY, kTickSize, kTickSize,
-                       kWhite);
+    LayoutSpriteByCentre(kGenericTextures, "tick", kTickCentreX, kRowBackgroundCentreY, kTickSize,
+                         kTickSize, kWhite, slotTop);
   }
-  DrawSpriteByCentre(kGenericTextures, "tick_box", kTickCentreX, tickCentreY, kTickSize,
-                     kTickSize, kWhite);
+  LayoutSpriteByCentre(kGenericTextures, "tick_box", kTickCentreX, kRowBackgroundCentreY,
+                       kTickSize, kTickSize, kWhite, slotTop);
 }
 
 // The kind flags choose the drawer; each row is drawn once. Returns false for
@@ -295,8 +309,8 @@ bool DrawRowOfItsKind(const Option& row, float slotTop, bool selected) {
 }
 
 void DrawFooter(const Option& row) {
-  DrawText(row.footer, kFontBody, kTextColour, TextAlign::Center, kFooterSize, kMenuCentreX,
-           kFooterY);
+  LayoutText(row.footer, kFontBody, kTextColour, TextAlign::Center, kFooterSize, kMenuCentreX,
+             kFooterY);
 }
 
 }  // namespace
@@ -310,10 +324,10 @@ void Menu::Draw() {
 
   DrawMenuFrame(window);
   DrawSelectionHighlight(window);
-  DrawText(page.title, kFontTitle, kTextColour, TextAlign::Center, kTitleSize, kMenuCentreX,
-           kTitleY);
-  DrawText(page.subtitle, kFontTitle, kTextColour, TextAlign::Center, kSubtitleSize,
-           kMenuCentreX, kSubtitleY);
+  LayoutText(page.title, kFontTitle, kTextColour, TextAlign::Center, kTitleSize, kMenuCentreX,
+             kTitleY);
+  LayoutText(page.subtitle, kFontTitle, kTextColour, TextAlign::Center, kSubtitleSize,
+             kMenuCentreX, kSubtitleY);
   DrawPageCounter(window);
 
   const auto [first, last] = window.ShownPositions();

@@ -28,6 +28,12 @@ packages=(
   "fonts-urw-base35:/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf"
   "clang:/usr/bin/clang++"
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+  "git:/usr/bin/git"
+  "pandoc:/usr/bin/pandoc"
+  "zip:/usr/bin/zip"
+  "unzip:/usr/bin/unzip"
+  "strip-nondeterminism:/usr/bin/strip-nondeterminism"
+  "libarchive-zip-perl:/usr/bin/crc32"
   "clang-format-14:/usr/bin/clang-format-14"
 )
 

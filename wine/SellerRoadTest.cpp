@@ -8,6 +8,7 @@
 #include "host/Win32.h"
 #include "sim/NameHash.h"
 #include "sim/Scenario.h"
+#include "tests/support/MenuFit.h"
 #include "tests/support/SimTest.h"
 #include "wine/DrawnText.h"
 #include "wine/GameWindow.h"
@@ -192,6 +193,32 @@ TEST_F(SellerOnTheRealAsi, RowPitchFollowsTheScreenHeight_Screen2560x1440) {
     EXPECT_NEAR(labels[slot].y * 1440.0f, 253.0f + 72.0f * static_cast<float>(slot), 1e-3f);
     EXPECT_FLOAT_EQ(labels[slot].x, 98.0f / 2560.0f);
     EXPECT_EQ(labels[slot].size, "22") << "no game window: the text keeps its size";
+  }
+}
+
+// All four editions unlocked, on a laptop's screen shorter than the 1080 the
+// menu is laid out for: the game build shrinks the whole menu to fit it.
+class FourEditionsOnTheRealAsi : public SellerOnTheRealAsi {
+ protected:
+  FourEditionsOnTheRealAsi() { world().story.Complete("RBCH11"); }
+};
+
+TEST_F(FourEditionsOnTheRealAsi, TheWholePageFitsALaptopScreen_Screen1366x768) {
+  ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1366) << "this test runs on a 1366 x 768 screen";
+  ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768) << "this test runs on a 1366 x 768 screen";
+  ASSERT_NO_FATAL_FAILURE(WalkUpAndHoldBuyPaper());
+  const std::vector<std::string> editions{"Blackwater Ledger No. 72", "Blackwater Ledger No. 73",
+                                          "Blackwater Ledger No. 74", "Blackwater Ledger No. 75"};
+  const std::vector<e2e::DrawnText> labels = e2e::LeftAligned(DrawnLastFrame(), "body");
+  ASSERT_EQ(TextsOf(labels), editions);
+  // 768 / 1080 of the layout: slot 1's label at 253 x 768 / 1080, one pitch of 38.4 below the first.
+  EXPECT_NEAR(labels[1].y * 768.0f, 253.0f * 768.0f / 1080.0f + 38.4f, 1e-3f);
+  EXPECT_EQ(labels[1].size, "16") << "22 x 768 / 1080 is 15.6";
+
+  for (const std::string& edition : editions) {
+    EXPECT_TRUE(simtest::MenuFitsTheScreen(log().InFrame(lastFrame()), 1366, edition))
+        << edition << " selected";
+    scenario.Tap("INPUT_GAME_MENU_DOWN");
   }
 }
 

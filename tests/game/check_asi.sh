@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the game build's file: a PE32+ x86-64 DLL that imports the nine host
 # functions from ScriptHookRDR2.dll under their decorated names, and nothing
-# but KERNEL32, USER32 and the system C runtime besides.
+# but KERNEL32, USER32 and the system C runtime besides, and that exports
+# nothing: DllMain is its entry point, not an export.
 set -euo pipefail
 asi=${1:?usage: check_asi.sh NewspaperSeller.asi [objdump]}
 objdump=${2:-x86_64-w64-mingw32-objdump}
@@ -41,5 +42,16 @@ while read -r dll; do
   esac
 done < <(grep 'DLL Name:' <<<"$headers" | awk '{print $3}')
 
+# The export table, when there is one, counts its entries under "Number in:".
+exported=$(awk '/^Number in:/ { counts = 1; next }
+  counts && /Export Address Table/ { print $NF; exit }' <<<"$headers")
+named=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { names = 1; next }
+  names && /^\t\[/ { print $NF; next }
+  names { exit }' <<<"$headers")
+if [ -n "$named" ] || { [ -n "$exported" ] && [ $((16#$exported)) -ne 0 ]; }; then
+  count=$(grep -c . <<<"$named" || true)
+  fail "exports $((16#${exported:-0})) functions, $count by name: $(head -n 10 <<<"$named" | paste -sd ' ')"
+fi
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: $asi imports the nine host functions and only system DLLs besides"
+echo "ok: $asi imports the nine host functions and only system DLLs besides, and exports nothing"

@@ -16,14 +16,22 @@ namespace rendertest {
 struct Screen {
   int width;
   int height;
-  float rowHeight;  // the row pitch this screen gives
+  float rowHeight;           // the row pitch this screen gives
+  float layoutScale = 1.0f;  // how much the layout shrinks to fit it
 };
 inline void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.width << "x" << screen.height;
 }
 inline const Screen kFullHd{1920, 1080, 54.0f};
 inline const Screen kQuadHd{2560, 1440, 72.0f};
-inline const Screen kLaptop{1366, 768, 38.4f};
+inline const Screen kLaptop{1366, 768, 38.4f, 768.0f / 1080.0f};
+// Screens from 1080 pixels tall up, where the layout keeps its pixels.
+inline const Screen kUltraWide{3440, 1440, 72.0f};
+inline const Screen kWideUxga{1920, 1200, 60.0f};
+// Laptop screens shorter than 1080 pixels, where the layout shrinks.
+inline const Screen kHd{1280, 720, 36.0f, 720.0f / 1080.0f};
+inline const Screen kHdPlus{1600, 900, 45.0f, 900.0f / 1080.0f};
+inline const Screen kXga{1024, 768, 38.4f, 768.0f / 1080.0f};
 
 // A fresh simulated game whose primary screen is `screen`, with the library's
 // load-time reading of the screen run against it.

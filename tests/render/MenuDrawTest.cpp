@@ -8,6 +8,7 @@
 //   Row kinds and the footer
 //   Pages and selections the menu never makes
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@
 
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
+#include "render/Sprite.h"
 #include "tests/render/DrawLog.h"
+#include "tests/support/MenuFit.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ using simtest::ExpectedCall;
 // ---- Fixture and expected sprites --------------------------------------------
 
 const std::vector<Screen> kScreens = {rendertest::kFullHd, rendertest::kQuadHd,
-                                      rendertest::kLaptop};
+                                      rendertest::kLaptop, rendertest::kHd};
 
 std::string ScreenName(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
@@ -67,6 +70,12 @@ class MenuDrawTest : public rendertest::ScreenTest {
   float R() const { return screen_.rowHeight; }
   int W() const { return screen_.width; }
   int H() const { return screen_.height; }
+  // Layout pixels and text sizes as this screen shows them: shrunk by the
+  // screen's layout scale, sizes rounded to the nearest whole size.
+  float L(float layoutPixels) const { return layoutPixels * screen_.layoutScale; }
+  int Size(int layoutSize) const {
+    return static_cast<int>(std::lround(static_cast<double>(layoutSize) * screen_.layoutScale));
+  }
 
   ExpectedCall ByCentre(const char* dictionary, const char* texture, float x, float y, float width,
                         float height, int r, int g, int b, int a) const {
@@ -91,19 +100,23 @@ class MenuDrawTest : public rendertest::ScreenTest {
                                   const char* bottomMarker) const {
     const float bottom = static_cast<float>(shown) * R();
     return {
-        ByTopLeft("generic_textures", "inkroller_1a", 25, 25, 575, 1025, 0, 0, 0, 230),
-        ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255, 255),
-        ByCentre("generic_textures", "menu_bar", 312.5f, 971.5f, 445, 2, 255, 255, 255, 175),
-        ByTopLeft("menu_textures", "scroller_left_top", 90, 215, 207.5f, 25, 255, 255, 255, 255),
-        ByTopLeft("menu_textures", "scroller_right_top", 327.5f, 215, 207.5f, 25, 255, 255, 255,
-                  255),
-        ByCentre("menu_textures", topMarker, 312.5f, 227.5f, 30, 25, 255, 255, 255, 255),
-        ByTopLeft("menu_textures", "scroller_left_bottom", 90, bottom + 244.0f, 207.5f, 25, 255,
+        ByTopLeft("generic_textures", "inkroller_1a", L(25), L(25), L(575), L(1025), 0, 0, 0, 230),
+        ByTopLeft("generic_textures", "menu_header_1a", L(90), L(51), L(445), L(110), 255, 255,
+                  255, 255),
+        ByCentre("generic_textures", "menu_bar", L(312.5f), L(971.5f), L(445), L(2), 255, 255, 255,
+                 175),
+        ByTopLeft("menu_textures", "scroller_left_top", L(90), L(215), L(207.5f), L(25), 255, 255,
+                  255, 255),
+        ByTopLeft("menu_textures", "scroller_right_top", L(327.5f), L(215), L(207.5f), L(25), 255,
                   255, 255, 255),
-        ByTopLeft("menu_textures", "scroller_right_bottom", 327.5f, bottom + 244.0f, 207.5f, 25,
-                  255, 255, 255, 255),
-        ByCentre("menu_textures", bottomMarker, 312.5f, bottom + 256.5f, 30, 25, 255, 255, 255,
+        ByCentre("menu_textures", topMarker, L(312.5f), L(227.5f), L(30), L(25), 255, 255, 255,
                  255),
+        ByTopLeft("menu_textures", "scroller_left_bottom", L(90), bottom + L(244.0f), L(207.5f),
+                  L(25), 255, 255, 255, 255),
+        ByTopLeft("menu_textures", "scroller_right_bottom", L(327.5f), bottom + L(244.0f),
+                  L(207.5f), L(25), 255, 255, 255, 255),
+        ByCentre("menu_textures", bottomMarker, L(312.5f), bottom + L(256.5f), L(30), L(25), 255,
+                 255, 255, 255),
     };
   }
 
@@ -111,12 +124,14 @@ class MenuDrawTest : public rendertest::ScreenTest {
   std::vector<ExpectedCall> SelectionFrame(int slot) const {
     const float top = static_cast<float>(slot) * R();
     return {
-        ByCentre("menu_textures", "crafting_highlight_l", 87, top + 269.0f, 19, 54, 204, 0, 0, 255),
-        ByCentre("menu_textures", "crafting_highlight_r", 538, top + 269.0f, 19, 54, 204, 0, 0, 255),
-        ByCentre("menu_textures", "crafting_highlight_t", 312.5f, top + 247.0f, 453, 22, 204, 0, 0,
-                 255),
-        ByCentre("menu_textures", "crafting_highlight_b", 312.5f, top + 291.0f, 453, 22, 204, 0, 0,
-                 255),
+        ByCentre("menu_textures", "crafting_highlight_l", L(87), top + L(269.0f), L(19), L(54),
+                 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_r", L(538), top + L(269.0f), L(19), L(54),
+                 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_t", L(312.5f), top + L(247.0f), L(453),
+                 L(22), 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_b", L(312.5f), top + L(291.0f), L(453),
+                 L(22), 204, 0, 0, 255),
     };
   }
 
@@ -138,11 +153,11 @@ class MenuDrawTest : public rendertest::ScreenTest {
     return found;
   }
 
-  // The y fraction of a text drawn `offset` pixels below the top of `slot`.
+  // The y fraction of a text drawn `offset` layout pixels below the top of `slot`.
   float TextY(int slot, float offset) const {
-    return (static_cast<float>(slot) * R() + offset) / static_cast<float>(H());
+    return (static_cast<float>(slot) * R() + L(offset)) / static_cast<float>(H());
   }
-  float CentredX() const { return 2.0f * (312.5f / static_cast<float>(W())) - 1.0f; }
+  float CentredX() const { return 2.0f * (L(312.5f) / static_cast<float>(W())) - 1.0f; }
 
   // The labels of the drawn rows ("Row ..." texts), in order.
   std::vector<TextDraw> RowLabels() const {
@@ -176,13 +191,13 @@ TEST_P(MenuDrawOnScreenTest, AShortPageHasItsBottomBarRightUnderItsRowsAndBothMa
   ASSERT_EQ(counter.size(), 1u);
   EXPECT_EQ(counter[0].face, "body");
   EXPECT_EQ(counter[0].align, "Right");
-  EXPECT_EQ(counter[0].rightMargin, std::to_string(W() - 535));
-  EXPECT_EQ(counter[0].size, "20");
+  EXPECT_EQ(counter[0].rightMargin, std::to_string(W() - static_cast<int>(L(535))));
+  EXPECT_EQ(counter[0].size, std::to_string(Size(20)));
   EXPECT_EQ(counter[0].letterSpacing, "-1");
   EXPECT_EQ(std::tie(counter[0].r, counter[0].g, counter[0].b, counter[0].a),
             std::make_tuple(144, 144, 144, 230));
   EXPECT_EQ(counter[0].x, 0.0f);
-  EXPECT_EQ(counter[0].y, (3.0f * R() + 243.0f) / static_cast<float>(H()));
+  EXPECT_EQ(counter[0].y, (3.0f * R() + L(243.0f)) / static_cast<float>(H()));
 }
 
 TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
@@ -194,14 +209,14 @@ TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
   ASSERT_EQ(subtitle.size(), 1u);
   EXPECT_EQ(title[0].markup,
             "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
-            "SIZE='45'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
+            "SIZE='" + std::to_string(Size(45)) + "'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(title[0].x, CentredX());
-  EXPECT_EQ(title[0].y, 81.25f / static_cast<float>(H()));
+  EXPECT_EQ(title[0].y, L(81.25f) / static_cast<float>(H()));
   EXPECT_EQ(subtitle[0].face, "title");
   EXPECT_EQ(subtitle[0].align, "Center");
-  EXPECT_EQ(subtitle[0].size, "22");
+  EXPECT_EQ(subtitle[0].size, std::to_string(Size(22)));
   EXPECT_EQ(subtitle[0].x, CentredX());
-  EXPECT_EQ(subtitle[0].y, 172.0f / static_cast<float>(H()));
+  EXPECT_EQ(subtitle[0].y, L(172.0f) / static_cast<float>(H()));
   for (const TextDraw& text : {title[0], subtitle[0]}) {
     EXPECT_EQ(std::tie(text.r, text.g, text.b, text.a), std::make_tuple(245, 245, 245, 255));
   }
@@ -217,7 +232,7 @@ TEST_P(MenuDrawOnScreenTest, APageWithoutRowsShowsItsFrameHeaderAndOneOfZero) {
   EXPECT_EQ(rendertest::TextsReading(log(), "Blackwater Ledger").size(), 1u);
   const auto counter = rendertest::TextsReading(log(), "1 of 0");
   ASSERT_EQ(counter.size(), 1u);
-  EXPECT_EQ(counter[0].y, 243.0f / static_cast<float>(H()));
+  EXPECT_EQ(counter[0].y, L(243.0f) / static_cast<float>(H()));
 }
 
 TEST_P(MenuDrawOnScreenTest, EverySpriteIsDirectlyPrecededByDrawOrderZero) {
@@ -297,7 +312,7 @@ TEST_P(MenuWindowTest, EightOfTwentyRowsShowAroundTheSelection) {
     EXPECT_EQ(labels[slot].text, "Row " + std::to_string(c.firstShownRow + slot));
     EXPECT_EQ(labels[slot].y, TextY(slot, 253.0f)) << "slot " << slot;
     EXPECT_EQ(backgrounds[slot].centreY,
-              rendertest::SpriteY(static_cast<float>(slot) * R() + 269.0f, H()))
+              rendertest::SpriteY(static_cast<float>(slot) * R() + L(269.0f), H()))
         << "slot " << slot;
   }
   EXPECT_TRUE(CallsAre(SpriteCalls(0, 9), Frame(8, c.topMarker, c.bottomMarker)));
@@ -511,6 +526,166 @@ TEST_F(MenuDrawTest, AGameWindowNarrowerThanTheScreenShrinksEveryText) {
   EXPECT_EQ(rendertest::TextsReading(log(), "Row 0").at(0).size, "14");
   EXPECT_EQ(rendertest::TextsReading(log(), "1 of 1").at(0).size, "13");
   EXPECT_EQ(rendertest::TextsReading(log(), "About row 0").at(0).size, "12");
+}
+
+// ---- Screens of every height ---------------------------------------------------------
+
+// From 1080 pixels tall up, every call of an open page is the layout in its own
+// pixels: written here from the drawing rules with the layout's numbers.
+class TallScreenTest : public MenuDrawOnScreenTest {
+ protected:
+  static void AddSprite(std::vector<ExpectedCall>& calls, ExpectedCall sprite) {
+    calls.push_back({"GRAPHICS::SET_SCRIPT_GFX_DRAW_ORDER", {0}});
+    calls.push_back(std::move(sprite));
+  }
+  // A text as the text rule draws it with the game window as wide as the screen:
+  // its colour, the text value of the filled markup, the draw at its fractions.
+  void AddText(std::vector<ExpectedCall>& calls, const std::string& text, const char* face,
+               const char* align, int size, float x, float y, Colour colour,
+               int letterSpacing = 0) const {
+    const float w = static_cast<float>(W());
+    const bool right = std::string(align) == "Right";
+    const bool centre = std::string(align) == "Center";
+    const std::string markup =
+        "<TEXTFORMAT RIGHTMARGIN='" + std::to_string(right ? W() - static_cast<int>(x) : 0) +
+        "'><P ALIGN='" + align + "'><FONT FACE='$" + face +
+        "' LETTERSPACING='" + std::to_string(letterSpacing) + "' SIZE='" + std::to_string(size) +
+        "'>~s~" + text + "</FONT></P><TEXTFORMAT>";
+    const float xFraction = right ? 0.0f : centre ? 2.0f * (x / w) - 1.0f : x / w;
+    calls.push_back({"UIDEBUG::_BG_SET_TEXT_COLOR", {colour.r, colour.g, colour.b, colour.a}});
+    calls.push_back({"MISC::VAR_STRING", {10, "LITERAL_STRING", markup}});
+    calls.push_back(
+        {"UIDEBUG::_BG_DISPLAY_TEXT", {markup, xFraction, y / static_cast<float>(H())}});
+  }
+};
+
+TEST_P(TallScreenTest, EveryCallOfAnOpenPageIsTheLayoutInItsOwnPixels) {
+  page.AddRegularOption("Blackwater Ledger No. 72", "Buy this edition", nullptr);
+  page.AddRegularOption("Editions", "", nullptr)->isUnselectable = true;
+  page.AddVectorOption("Weather", "Change the weather", {"Sunny", "Rain"}, nullptr);
+  bool paused = true;
+  page.AddBoolOption("Pause clock", "", &paused, nullptr);
+  page.AddSubmenuOption("Time", "", 3);
+  DrawWithSelected(2);
+
+  const Colour white{255, 255, 255, 255};
+  const Colour text{245, 245, 245, 255};
+  const Colour frame{204, 0, 0, 255};
+  const Colour row{50, 50, 50, 110};
+  const auto slot = [this](int k) { return static_cast<float>(k) * R(); };
+  std::vector<ExpectedCall> calls;
+  AddSprite(calls, ByTopLeft("generic_textures", "inkroller_1a", 25, 25, 575, 1025, 0, 0, 0, 230));
+  AddSprite(calls, ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255,
+                             255));
+  AddSprite(calls, ByCentre("generic_textures", "menu_bar", 312.5f, 971.5f, 445, 2, 255, 255, 255,
+                            175));
+  AddSprite(calls, ByTopLeft("menu_textures", "scroller_left_top", 90, 215, 207.5f, 25, 255, 255,
+                             255, 255));
+  AddSprite(calls, ByTopLeft("menu_textures", "scroller_right_top", 327.5f, 215, 207.5f, 25, 255,
+                             255, 255, 255));
+  AddSprite(calls, ByCentre("menu_textures", "scroller_line_up", 312.5f, 227.5f, 30, 25, 255, 255,
+                            255, 255));
+  AddSprite(calls, ByTopLeft("menu_textures", "scroller_left_bottom", 90, slot(5) + 244.0f, 207.5f,
+                             25, 255, 255, 255, 255));
+  AddSprite(calls, ByTopLeft("menu_textures", "scroller_right_bottom", 327.5f, slot(5) + 244.0f,
+                             207.5f, 25, 255, 255, 255, 255));
+  AddSprite(calls, ByCentre("menu_textures", "scroller_line_down", 312.5f, slot(5) + 256.5f, 30, 25,
+                            255, 255, 255, 255));
+  AddSprite(calls, ByCentre("menu_textures", "crafting_highlight_l", 87, slot(2) + 269.0f, 19, 54,
+                            frame.r, frame.g, frame.b, frame.a));
+  AddSprite(calls, ByCentre("menu_textures", "crafting_highlight_r", 538, slot(2) + 269.0f, 19, 54,
+                            frame.r, frame.g, frame.b, frame.a));
+  AddSprite(calls, ByCentre("menu_textures", "crafting_highlight_t", 312.5f, slot(2) + 247.0f, 453,
+                            22, frame.r, frame.g, frame.b, frame.a));
+  AddSprite(calls, ByCentre("menu_textures", "crafting_highlight_b", 312.5f, slot(2) + 291.0f, 453,
+                            22, frame.r, frame.g, frame.b, frame.a));
+  AddText(calls, "PERIODICO", "title", "Center", 45, 312.5f, 81.25f, text);
+  AddText(calls, "Blackwater Ledger", "title", "Center", 22, 312.5f, 172.0f, text);
+  AddText(calls, "3 of 5", "body", "Right", 20, 535.0f, slot(5) + 243.0f, {144, 144, 144, 230},
+          -1);
+  const auto rowBackground = [&](int k) {
+    AddSprite(calls, ByCentre("generic_textures", "selection_box_bg_1c", 312.5f, slot(k) + 269.0f,
+                              445, 50, row.r, row.g, row.b, row.a));
+  };
+  rowBackground(0);
+  AddText(calls, "Blackwater Ledger No. 72", "body", "Left", 22, 98.0f, slot(0) + 253.0f, text);
+  AddText(calls, "Editions", "title", "Center", 22, 312.5f, slot(1) + 253.0f, text);
+  rowBackground(2);
+  AddText(calls, "Weather", "body", "Left", 22, 98.0f, slot(2) + 253.0f, text);
+  AddText(calls,
+          "<img src='img://menu_textures/selection_arrow_left' height='18' width='18'/> Sunny "
+          "<img src='img://menu_textures/selection_arrow_right' height='18' width='18'/>",
+          "body", "Right", 22, 527.0f, slot(2) + 253.0f, white);
+  AddText(calls, "Change the weather", "body", "Center", 18, 312.5f, 977.5f, text);
+  rowBackground(3);
+  AddText(calls, "Pause clock", "body", "Left", 22, 98.0f, slot(3) + 253.0f, text);
+  AddSprite(calls, ByCentre("generic_textures", "tick", 510, slot(3) + 269.0f, 30, 30, 255, 255,
+                            255, 255));
+  AddSprite(calls, ByCentre("generic_textures", "tick_box", 510, slot(3) + 269.0f, 30, 30, 255,
+                            255, 255, 255));
+  rowBackground(4);
+  AddText(calls, "Time", "body", "Left", 22, 98.0f, slot(4) + 253.0f, text);
+
+  EXPECT_TRUE(CallsAre(simtest::AllOf(log()), calls));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTenEightyUp, TallScreenTest,
+                         testing::Values(rendertest::kFullHd, rendertest::kQuadHd,
+                                         rendertest::kUltraWide, rendertest::kWideUxga),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return ScreenName(screen.param);
+                         });
+
+// Below 1080 pixels the whole layout shrinks with the screen, so the menu
+// stays on it and keeps its shape; the row pitch follows the screen as ever.
+class ShortScreenTest : public MenuDrawOnScreenTest {
+ protected:
+  // Every selection of a long page, down to its last row.
+  void ExpectEverySelectionFits(int rows, int shown) {
+    AddPlainRows(rows);
+    page.maxVisible = shown;
+    for (int selected = 0; selected < rows; ++selected) {
+      DrawWithSelected(selected);
+      EXPECT_TRUE(simtest::MenuFitsTheScreen(simtest::AllOf(log()), W(),
+                                             "Row " + std::to_string(selected)))
+          << "row " << selected << " of " << rows << " selected";
+    }
+  }
+};
+
+TEST_P(ShortScreenTest, ATwentyRowPageFitsAtEverySelectionDownToItsEnd) {
+  ExpectEverySelectionFits(20, 8);
+}
+
+TEST_P(ShortScreenTest, ThePageWithTheTallestWindowFitsAtEverySelectionDownToItsEnd) {
+  ExpectEverySelectionFits(21, 12);  // as the weather page
+}
+
+TEST_P(ShortScreenTest, WithANarrowerGameWindowTheTextShrinksWithTheScreenAndThenTheWindow) {
+  g_WindowWidth = W() / 2;
+  AddPlainRows(1);
+  DrawWithSelected(0);
+  const auto title = rendertest::TextsReading(log(), "PERIODICO");
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0].size, std::to_string(Size(45) * (W() / 2) / W()));
+  EXPECT_EQ(title[0].y, L(81.25f) / static_cast<float>(H())) << "positions follow the screen only";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShorterThanTenEighty, ShortScreenTest,
+                         testing::Values(rendertest::kHd, rendertest::kLaptop, rendertest::kHdPlus,
+                                         rendertest::kXga),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return ScreenName(screen.param);
+                         });
+
+TEST_F(MenuDrawTest, UnscaledOnAShortScreenTheMenuWouldFallOffItAndItsRowsOverlap) {
+  UseScreen(rendertest::kLaptop);
+  g_LayoutScale = 1.0f;  // the layout as it is made for 1080
+  AddPlainRows(20);
+  DrawWithSelected(19);
+  const simtest::DrawnMenu drawn(simtest::AllOf(log()), W());
+  EXPECT_FALSE(simtest::EverythingOnTheScreen(drawn)) << "the backdrop reaches y 1050 of 768";
+  EXPECT_FALSE(simtest::RowBackgroundsKeepApart(drawn)) << "50-pixel rows at a pitch of 38.4";
 }
 
 // ---- Pages and selections the menu never makes --------------------------------------

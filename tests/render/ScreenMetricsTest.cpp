@@ -1,6 +1,9 @@
-// The screen as the library reads it at load, the row pitch, and the two
-// rules that turn layout pixels into screen fractions.
+// The screen as the library reads it at load, the row pitch and the layout
+// scale that follow from it, and the two rules that turn layout pixels into
+// screen fractions.
 #include "render/ScreenMetrics.h"
+
+#include <climits>
 
 #include "tests/render/DrawLog.h"
 
@@ -18,6 +21,7 @@ TEST_P(ScreenMetricsTest, TheLoadReadsTheScreenAndDerivesTheRowPitch) {
   EXPECT_EQ(g_ScreenHeight, static_cast<float>(screen.height));
   EXPECT_EQ(g_RowHeight, screen.rowHeight);
   EXPECT_EQ(g_RowHeight, static_cast<float>(screen.height) * 0.05f) << "worked in single precision";
+  EXPECT_EQ(g_LayoutScale, screen.layoutScale);
   EXPECT_EQ(g_WindowWidth, screen.width) << "until the script finds the game window";
   EXPECT_EQ(g_FontReferenceWidth, -1) << "read by the first text draw, not at load";
 }
@@ -37,11 +41,60 @@ TEST_P(ScreenMetricsTest, SpritesMultiplyByTheReciprocalAndTextDivides) {
 
 INSTANTIATE_TEST_SUITE_P(PrimaryScreens, ScreenMetricsTest,
                          testing::Values(rendertest::kFullHd, rendertest::kQuadHd,
-                                         rendertest::kLaptop),
+                                         rendertest::kUltraWide, rendertest::kWideUxga,
+                                         rendertest::kLaptop, rendertest::kHd,
+                                         rendertest::kHdPlus, rendertest::kXga),
                          [](const testing::TestParamInfo<Screen>& screen) {
                            return std::to_string(screen.param.width) + "x" +
                                   std::to_string(screen.param.height);
                          });
+
+// The layout shrinks on screens shorter than 1080 by their height over 1080,
+// in single precision, and its text sizes are rounded to the nearest size.
+struct LayoutScaleCase {
+  int height;
+  float scale;
+  int title, label, counter, footer;  // the menu's sizes 45, 22, 20 and 18, scaled
+};
+
+void PrintTo(const LayoutScaleCase& c, std::ostream* out) { *out << c.height << " pixels tall"; }
+
+const LayoutScaleCase kLayoutScaleCases[] = {
+    {2160, 1.0f, 45, 22, 20, 18},
+    {1080, 1.0f, 45, 22, 20, 18},
+    {1079, 1079.0f / 1080.0f, 45, 22, 20, 18},
+    {900, 900.0f / 1080.0f, 37, 18, 17, 15},  // 45 x 5/6 is 37.5, but s is just under 5/6
+    {768, 768.0f / 1080.0f, 32, 16, 14, 13},
+    {720, 720.0f / 1080.0f, 30, 15, 13, 12},
+    {540, 0.5f, 23, 11, 10, 9},  // 22.5 rounds away from zero
+    {0, 0.0f, 0, 0, 0, 0},
+};
+
+class LayoutScaleTest : public rendertest::ScreenTest,
+                        public testing::WithParamInterface<LayoutScaleCase> {};
+
+TEST_P(LayoutScaleTest, ShorterScreensShrinkTheLayoutAndRoundItsTextSizes) {
+  const LayoutScaleCase c = GetParam();
+  UseScreen({1920, c.height, static_cast<float>(c.height) * 0.05f});
+  EXPECT_EQ(g_LayoutScale, c.scale);
+  EXPECT_EQ(ScaledLayout(977.5f), 977.5f * c.scale);
+  EXPECT_EQ(ScaledTextSize(45), c.title);
+  EXPECT_EQ(ScaledTextSize(22), c.label);
+  EXPECT_EQ(ScaledTextSize(20), c.counter);
+  EXPECT_EQ(ScaledTextSize(18), c.footer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LayoutScaleTest, testing::ValuesIn(kLayoutScaleCases),
+                         [](const testing::TestParamInfo<LayoutScaleCase>& test) {
+                           return std::to_string(test.param.height);
+                         });
+
+TEST(ScaledTextSizeTest, AtScaleOneEverySizeIsItself) {
+  g_LayoutScale = 1.0f;
+  for (const int size : {0, 1, 18, 45, -1, 16777217, INT_MAX, INT_MIN}) {
+    EXPECT_EQ(ScaledTextSize(size), size);
+  }
+}
 
 class ScreenFractionTest : public rendertest::ScreenTest {};
 

@@ -15,6 +15,10 @@ namespace simtest {
 class SellerScenarioTest : public SimTest {
  protected:
   SellerScenarioTest() : scene(world(), [this] { RunFrame(); }) {}
+  // The game on a primary screen of this size, which the module reads as it loads.
+  SellerScenarioTest(int screenWidth, int screenHeight)
+      : scene(world(), [this] { RunFrame(); }),
+        module_(LoadedOnScreen(screenWidth, screenHeight)) {}
 
   void SetUp() override { ASSERT_TRUE(module_.loaded()) << module_.error(); }
 
@@ -56,6 +60,12 @@ class SellerScenarioTest : public SimTest {
   sim::Scenario scene;
 
  private:
+  sim::PluginModule LoadedOnScreen(int screenWidth, int screenHeight) {
+    world().machine.screenWidth = screenWidth;
+    world().machine.screenHeight = screenHeight;
+    return sim::PluginModule(sim::DefaultPluginPath());
+  }
+
   sim::PluginModule module_{sim::DefaultPluginPath()};
   std::unique_ptr<sim::ScriptRunner> runner_;  // dropped before the module unloads
 };

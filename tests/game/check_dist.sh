@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Checks the release that scripts/dist makes from the game build: the archive
+# holds exactly the plug-in and the three texts for players, with the time and
+# modes fixed; the texts are Windows text and the readme is the README's
+# section for players under the version; the sums hold; the debug file stays
+# outside and is the one the plug-in's debug link names; the version reaches
+# the DLL's version resource. A small README shows where the section ends.
+set -euo pipefail
+usage="usage: check_dist.sh SOURCE_DIR ASI DEBUG_FILE VERSION"
+source_dir=${1:?$usage}
+asi=${2:?$usage}
+debug_file=${3:?$usage}
+version=${4:?$usage}
+tools=x86_64-w64-mingw32
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+scratch=$(mktemp -d -t ns-check-dist.XXXXXX)
+trap 'rm -rf -- "$scratch"' EXIT
+# Any fixed time will do; the archive must carry this one.
+export SOURCE_DATE_EPOCH=1781526896
+zip_name=NewspaperSeller-$version.zip
+
+# run_dist SOURCE OUT: scripts/dist as the build runs it, with the plug-in in OUT.
+run_dist() {
+  mkdir -p "$2"
+  cp "$asi" "$2/NewspaperSeller.asi"
+  "$source_dir/scripts/dist" "$version" "$1" "$2/NewspaperSeller.asi" "$2" "$scratch/work" \
+    >"$scratch/dist.log" 2>&1
+}
+
+# ends_in_crlf FILE: every line ends in CR LF, the last one too.
+ends_in_crlf() {
+  [ -s "$1" ] && ! grep -q $'[^\r]$\|^$' "$1" && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ]
+}
+
+# The release of this source tree.
+out=$scratch/out
+run_dist "$source_dir" "$out" || { cat "$scratch/dist.log"; fail "scripts/dist failed"; }
+zip=$out/$zip_name
+members=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+[ "$members" = "CHANGELOG.txt LICENSE.txt NewspaperSeller.asi README.txt " ] ||
+  fail "$zip_name holds: $members"
+want_time=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" +%Y%m%d.%H%M%S)
+while read -r mode _ _ _ _ _ time name; do
+  [ "$mode" = -rw-r--r-- ] || fail "$name has mode $mode in the archive"
+  [ "$time" = "$want_time" ] || fail "$name is dated $time in the archive, not $want_time"
+done < <(TZ=UTC unzip -Z -T "$zip" | grep -E '^[-d]r')
+
+unpacked=$scratch/unpacked
+unzip -q -d "$unpacked" "$zip"
+cmp -s "$asi" "$unpacked/NewspaperSeller.asi" || fail "the archive's .asi is not the built one"
+for text in README.txt LICENSE.txt CHANGELOG.txt; do
+  ends_in_crlf "$unpacked/$text" || fail "$text is not Windows text (CR LF on every line)"
+done
+cmp -s <(tr -d '\r' <"$unpacked/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not LICENSE"
+cmp -s <(tr -d '\r' <"$unpacked/CHANGELOG.txt") "$source_dir/CHANGELOG.md" ||
+  fail "CHANGELOG.txt is not CHANGELOG.md"
+grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" "$source_dir/CHANGELOG.md" ||
+  fail "CHANGELOG.md has no dated entry for $version"
+[ "$(head -1 "$unpacked/README.txt")" = "Newspaper Seller $version"$'\r' ] ||
+  fail "README.txt does not open with the version: $(head -1 "$unpacked/README.txt")"
+[ "$(grep -c '[[:alpha:]]' "$unpacked/README.txt")" -gt 5 ] || fail "README.txt says next to nothing"
+if grep -nE '\*\*|`|!\[|\]\(|^#' "$unpacked/README.txt"; then
+  fail "README.txt keeps Markdown markup (lines above)"
+fi
+
+(cd "$out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not hold"
+sums_for=$(awk '{ print $2 }' "$out/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')
+[ "$sums_for" = "NewspaperSeller-$version.zip NewspaperSeller.asi " ] || fail "SHA256SUMS covers: $sums_for"
+
+# The debug information: out of the plug-in, in the file its debug link names.
+sections() { "$tools-objdump" -h "$1" | awk '$1 ~ /^[0-9]+$/ { print $2 }'; }
+if sections "$asi" | grep '^\.debug'; then fail "the .asi still has debug sections (above)"; fi
+for section in .debug_info .debug_line; do
+  sections "$debug_file" | grep -qxF "$section" || fail "the debug file has no $section"
+done
+"$tools-objcopy" --dump-section .gnu_debuglink="$scratch/debuglink" "$asi" "$scratch/asi-copy" ||
+  fail "the .asi has no debug link"
+if [ -f "$scratch/debuglink" ]; then
+  [ "$(tr '\0' '\n' <"$scratch/debuglink" | head -1)" = NewspaperSeller.asi.debug ] ||
+    fail "the debug link names $(tr '\0' '\n' <"$scratch/debuglink" | head -1)"
+  [ "$(tail -c 4 "$scratch/debuglink" | od -An -tx4 | tr -d ' ')" = "$(crc32 "$debug_file")" ] ||
+    fail "the debug link's checksum is not the debug file's"
+fi
+unzip -Z1 "$zip" | grep -q '\.debug$' && fail "the debug file is in the archive"
+
+# The version resource carries the project's version.
+resources=$("$tools-windres" --input="$asi" --output-format=rc)
+IFS=. read -r major minor patch <<<"$version"
+grep -qE "^ *FILEVERSION $major, $minor, $patch, 0$" <<<"$resources" || fail "FILEVERSION is not $version"
+grep -qE "^ *PRODUCTVERSION $major, $minor, $patch, 0$" <<<"$resources" || fail "PRODUCTVERSION is not $version"
+for value in FileVersion ProductVersion; do
+  grep -qF "VALUE \"$value\", \"$version\"" <<<"$resources" || fail "$value is not \"$version\""
+done
+
+# The readme's section: from its heading to the next heading of its level,
+# whatever lies inside; pictures left out, web links spelled out.
+fixture=$scratch/fixture
+mkdir -p "$fixture"
+cp "$source_dir/LICENSE" "$source_dir/CHANGELOG.md" "$fixture/"
+cat >"$fixture/README.md" <<'MD'
+# A mod
+
+Introduction that is not for the readme.
+
+## For players
+
+First line for players.
+
+![A picture of the menu](menu.png)
+
+- **Strong** words.
+- `Code` words.
+- A [web page](https://example.org/page).
+
+### Controls
+
+Enter buys.
+
+    ## a code line, not a heading
+
+## For developers
+
+Line for developers.
+MD
+run_dist "$fixture" "$scratch/fixture-out" || { cat "$scratch/dist.log"; fail "scripts/dist failed on the fixture"; }
+unzip -q -o -d "$scratch/fixture-unpacked" "$scratch/fixture-out/$zip_name" README.txt
+readme=$(tr -d '\r' <"$scratch/fixture-unpacked/README.txt")
+for kept in "First line for players." "Strong words." "Code words." \
+  "A web page <https://example.org/page>." $'Controls\n--------\n' "Enter buys." \
+  "## a code line, not a heading"; do
+  [[ $readme == *"$kept"* ]] || fail "README.txt lacks: $kept"
+done
+for left_out in "Introduction" "A mod" "For players" "For developers" "Line for developers" \
+  "picture" "menu.png"; do
+  if grep -qF -- "$left_out" <<<"$readme"; then fail "README.txt has: $left_out"; fi
+done
+
+# No section for players, no release.
+sed -i 's/^## For players$/## Players/' "$fixture/README.md"
+rm -rf "$scratch/fixture-out"
+if run_dist "$fixture" "$scratch/fixture-out"; then fail "scripts/dist made a release without a players' section"; fi
+[ ! -e "$scratch/fixture-out/$zip_name" ] || fail "a release was written without a players' section"
+
+# An archive of that name that the build did not write stays as it is.
+user_out=$scratch/user-out
+mkdir -p "$user_out"
+echo "a player's own copy" >"$user_out/$zip_name"
+if run_dist "$source_dir" "$user_out"; then fail "scripts/dist replaced a file it had not written"; fi
+[ "$(cat "$user_out/$zip_name")" = "a player's own copy" ] || fail "scripts/dist overwrote a file it had not written"
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "ok: $zip_name holds the plug-in and the three texts; sums, debug link and version hold"
