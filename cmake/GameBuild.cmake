@@ -69,7 +69,8 @@ add_custom_target(dist
   DEPENDS NewspaperSeller
   VERBATIM)
 
-# The game build's checks: the built file's import table and empty export table.
+# The game build's checks: the built file's import table and empty export
+# table, and the plug-in's include boundary.
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
@@ -77,6 +78,7 @@ add_test(NAME asi_import_table
 add_test(NAME asi_check_refuses_an_export
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi_test.sh ${CMAKE_CXX_COMPILER}
           ${NS_HOST_IMPORT_LIB} ${CMAKE_OBJDUMP})
+ns_add_include_boundary_test(plugin_include_boundary plugin_objects)
 
 # The release: the archive, its texts, the sums, the debug link and the version
 # resource; the symbolizer on known functions; the record of what the build

@@ -21,7 +21,7 @@ namespace {
 
 // Multiplies every pixel of a premultiplied ARGB surface by a colour, as the
 // game tints a texture by the sprite colour.
-void Tint(cairo_surface_t* surface, Rgba colour) {
+void Tint(cairo_surface_t* surface, drawcalls::Rgba colour) {
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -51,7 +51,7 @@ int Clamp255(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
 
 // ---- Text attributes ------------------------------------------------------
 
-void AddColour(PangoAttrList* list, Rgba colour, unsigned start, unsigned end) {
+void AddColour(PangoAttrList* list, drawcalls::Rgba colour, unsigned start, unsigned end) {
   auto wide = [](int channel) { return static_cast<guint16>(Clamp255(channel) * 257); };
   PangoAttribute* fg = pango_attr_foreground_new(wide(colour.r), wide(colour.g), wide(colour.b));
   fg->start_index = start;
@@ -74,10 +74,10 @@ constexpr const char* kObjectReplacement = "\xEF\xBF\xBC";  // U+FFFC
 
 // The text of the layout with its attributes; inline images stand as U+FFFC
 // characters shaped to the image's size, keyed by their byte offset.
-std::string BuildLayoutText(const StyledText& style, Rgba drawColour, PangoAttrList* list,
+std::string BuildLayoutText(const drawcalls::StyledText& style, drawcalls::Rgba drawColour, PangoAttrList* list,
                             std::map<unsigned, InlineImage>& images) {
   std::string text;
-  for (const TextSpan& span : style.spans) {
+  for (const drawcalls::TextSpan& span : style.spans) {
     const auto start = static_cast<unsigned>(text.size());
     if (span.isImage) {
       text += kObjectReplacement;
@@ -91,7 +91,7 @@ std::string BuildLayoutText(const StyledText& style, Rgba drawColour, PangoAttrL
       continue;
     }
     text += span.text;
-    Rgba colour = drawColour;
+    drawcalls::Rgba colour = drawColour;
     if (span.unknownToken) {
       colour = {255, 0, 255, 255};
     } else if (span.colour) {
@@ -102,7 +102,7 @@ std::string BuildLayoutText(const StyledText& style, Rgba drawColour, PangoAttrL
   return text;
 }
 
-PangoFontDescription* FontDescription(const StyledText& style) {
+PangoFontDescription* FontDescription(const drawcalls::StyledText& style) {
   const FontChoice font = FontFor(style.font);
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, font.family.c_str());
@@ -114,11 +114,11 @@ PangoFontDescription* FontDescription(const StyledText& style) {
   return description;
 }
 
-PangoAlignment PangoAlign(TextAlign align) {
+PangoAlignment PangoAlign(drawcalls::TextAlign align) {
   switch (align) {
-    case TextAlign::Center: return PANGO_ALIGN_CENTER;
-    case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-    case TextAlign::Left: break;
+    case drawcalls::TextAlign::Center: return PANGO_ALIGN_CENTER;
+    case drawcalls::TextAlign::Right: return PANGO_ALIGN_RIGHT;
+    case drawcalls::TextAlign::Left: break;
   }
   return PANGO_ALIGN_LEFT;
 }
@@ -147,11 +147,11 @@ void DrawInlineImages(cairo_t* cr, PangoLayout* layout, const std::map<unsigned,
 
 }  // namespace
 
-TextBox TextBoxFor(const StyledText& style, float xFraction, ScreenSize screen) {
+TextBox TextBoxFor(const drawcalls::StyledText& style, float xFraction, ScreenSize screen) {
   return {static_cast<double>(xFraction) * screen.width, screen.width - style.rightMargin};
 }
 
-void DrawSprite(cairo_t* cr, const SpriteDraw& sprite, ScreenSize screen) {
+void DrawSprite(cairo_t* cr, const drawcalls::SpriteDraw& sprite, ScreenSize screen) {
   const double width = static_cast<double>(sprite.width) * screen.width;
   const double height = static_cast<double>(sprite.height) * screen.height;
   if (!(width > 0.0) || !(height > 0.0)) return;
@@ -179,8 +179,8 @@ void DrawSprite(cairo_t* cr, const SpriteDraw& sprite, ScreenSize screen) {
   cairo_restore(cr);
 }
 
-void DrawText(cairo_t* cr, const TextDraw& text, ScreenSize screen) {
-  const StyledText style = ParseTextMarkup(text.markup);
+void DrawText(cairo_t* cr, const drawcalls::TextDraw& text, ScreenSize screen) {
+  const drawcalls::StyledText style = drawcalls::ParseTextMarkup(text.markup);
   const TextBox box = TextBoxFor(style, text.x, screen);
   const double top = static_cast<double>(text.y) * screen.height;
   if (!(box.right > box.left) || style.size <= 0) return;

@@ -11,8 +11,8 @@
 // up to its right end), with its top at the y fraction.
 #include <cairo.h>
 
-#include "preview/DrawList.h"
-#include "preview/TextMarkup.h"
+#include "preview/drawcalls/DrawCalls.h"
+#include "preview/drawcalls/TextMarkup.h"
 
 namespace preview {
 
@@ -26,9 +26,9 @@ struct TextBox {
   double right = 0.0;
 };
 
-TextBox TextBoxFor(const StyledText& style, float xFraction, ScreenSize screen);
+TextBox TextBoxFor(const drawcalls::StyledText& style, float xFraction, ScreenSize screen);
 
-void DrawSprite(cairo_t* cr, const SpriteDraw& sprite, ScreenSize screen);
-void DrawText(cairo_t* cr, const TextDraw& text, ScreenSize screen);
+void DrawSprite(cairo_t* cr, const drawcalls::SpriteDraw& sprite, ScreenSize screen);
+void DrawText(cairo_t* cr, const drawcalls::TextDraw& text, ScreenSize screen);
 
 }  // namespace preview

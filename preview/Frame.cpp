@@ -13,8 +13,8 @@ namespace {
 // ---- The view behind ------------------------------------------------------
 
 struct Gradient {
-  Rgba top;
-  Rgba bottom;
+  drawcalls::Rgba top;
+  drawcalls::Rgba bottom;
 };
 
 // Dusk over the plains for the gameplay camera; the warmer, closer tones of
@@ -159,7 +159,7 @@ void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
 
 }  // namespace
 
-Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y) {
+drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y) {
   const Gradient gradient = ViewGradient(scene);
   const double t = std::clamp(y / screen.height, 0.0, 1.0);
   auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
@@ -167,7 +167,7 @@ Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y) {
           mix(gradient.top.b, gradient.bottom.b), 255};
 }
 
-Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, ScreenSize screen) {
+Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene, ScreenSize screen) {
   Image image(static_cast<int>(screen.width), static_cast<int>(screen.height));
   Painter painter(image);
   cairo_t* cr = painter.get();
@@ -179,9 +179,9 @@ Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, Scre
   return image;
 }
 
-void PaintDrawing(cairo_t* cr, const std::vector<DrawItem>& drawing, ScreenSize screen) {
-  for (const DrawItem& item : drawing) {
-    if (item.kind == DrawItem::Kind::Sprite) {
+void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen) {
+  for (const drawcalls::DrawItem& item : drawing) {
+    if (item.kind == drawcalls::DrawItem::Kind::Sprite) {
       DrawSprite(cr, item.sprite, screen);
     } else {
       DrawText(cr, item.text, screen);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "preview/Drawing.h"
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Image.h"
 
 namespace preview {
@@ -34,11 +34,11 @@ struct Scene {
 };
 
 // The scene's background colour at a point where nothing else is drawn.
-Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
+drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
 
-Image RenderFrame(const std::vector<DrawItem>& drawing, const Scene& scene, ScreenSize screen);
+Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene, ScreenSize screen);
 // Only what the plug-in drew, in order, onto `cr`.
-void PaintDrawing(cairo_t* cr, const std::vector<DrawItem>& drawing, ScreenSize screen);
+void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen);
 
 // Thumbnails of the frames with their captions in a grid, `columns` wide.
 struct SheetEntry {

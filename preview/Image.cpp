@@ -14,7 +14,7 @@ Image::Image(int width, int height)
     : width_(width), height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
-Rgba Image::Pixel(int x, int y) const {
+drawcalls::Rgba Image::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   cairo_surface_flush(surface_.get());
   const unsigned char* row =

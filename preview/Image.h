@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 
 namespace preview {
 
@@ -17,7 +17,7 @@ class Image {
   cairo_surface_t* surface() const { return surface_.get(); }
 
   // The colour at a pixel, not premultiplied; transparent outside the image.
-  Rgba Pixel(int x, int y) const;
+  drawcalls::Rgba Pixel(int x, int y) const;
   // Writes the picture as a PNG; false when the file cannot be written.
   bool WritePng(const std::string& path) const;
 

@@ -36,7 +36,7 @@ std::string DefaultPluginPath() {
 
 #include <dlfcn.h>
 
-#include "sim/Win32StandIns.h"
+#include "host/Win32.h"
 
 namespace sim {
 namespace {

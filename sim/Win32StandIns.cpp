@@ -1,8 +1,9 @@
-// The Windows functions the plug-in uses, answered from the simulated machine.
-#include "sim/Win32StandIns.h"
-
+// The Windows functions the plug-in uses (declared by host/Win32.h), answered
+// from the simulated machine: screen size, game window, tick count.
+#include <cstdint>
 #include <cstring>
 
+#include "host/Win32.h"
 #include "sim/Host.h"
 #include "sim/World.h"
 

@@ -1,6 +1,6 @@
 #include "wine/DrawnText.h"
 
-#include <regex>
+#include "preview/drawcalls/MenuText.h"
 
 namespace e2e {
 
@@ -24,9 +24,8 @@ std::optional<DrawnText> Find(const std::vector<DrawnText>& texts, std::string_v
 }
 
 std::string RowCounter(const std::vector<DrawnText>& texts) {
-  static const std::regex kCounter("[0-9]+ of [0-9]+");
   for (const DrawnText& drawn : texts) {
-    if (std::regex_match(drawn.text, kCounter)) return drawn.text;
+    if (drawcalls::IsRowCounter(drawn.text)) return drawn.text;
   }
   return "";
 }

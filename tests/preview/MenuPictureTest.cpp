@@ -48,7 +48,7 @@ class SellerPagePicture : public ::testing::Test {
   static const preview::Image& Opened() { return *run_->snapshots[0].image; }
   static const preview::Image& ThirdRow() { return *run_->snapshots[1].image; }
 
-  static bool IsFrameRed(preview::Rgba pixel) {
+  static bool IsFrameRed(drawcalls::Rgba pixel) {
     return pixel.r > 190 && pixel.r < 215 && pixel.g < 12 && pixel.b < 12 && pixel.a == 255;
   }
 
@@ -59,7 +59,7 @@ class SellerPagePicture : public ::testing::Test {
     double middle() const { return (left + right + 1) / 2.0; }
   };
   static Columns Find(const preview::Image& image, int x0, int y0, int x1, int y1,
-                      const std::function<bool(preview::Rgba)>& test) {
+                      const std::function<bool(drawcalls::Rgba)>& test) {
     Columns found;
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
@@ -70,7 +70,7 @@ class SellerPagePicture : public ::testing::Test {
     }
     return found;
   }
-  static bool NearWhite(preview::Rgba p) { return p.r > 230 && p.g > 230 && p.b > 230; }
+  static bool NearWhite(drawcalls::Rgba p) { return p.r > 230 && p.g > 230 && p.b > 230; }
 
   static simcmd::RunResult* run_;
   static simcmd::MenuOnScreen opened_;
@@ -113,8 +113,8 @@ TEST_F(SellerPagePicture, TheBackdropDarkensTheViewBy230Of255) {
   // Left of the header and rows, inside the backdrop; the same row of the view
   // beside the menu shows what lies behind it.
   for (int y : {600, 900}) {
-    const preview::Rgba view = Opened().Pixel(700, y);
-    const preview::Rgba under = Opened().Pixel(45, y);
+    const drawcalls::Rgba view = Opened().Pixel(700, y);
+    const drawcalls::Rgba under = Opened().Pixel(45, y);
     EXPECT_NEAR(under.r, view.r * 25.0 / 255.0, 2.0) << "y " << y;
     EXPECT_NEAR(under.g, view.g * 25.0 / 255.0, 2.0) << "y " << y;
     EXPECT_NEAR(under.b, view.b * 25.0 / 255.0, 2.0) << "y " << y;
@@ -124,8 +124,8 @@ TEST_F(SellerPagePicture, TheBackdropDarkensTheViewBy230Of255) {
 TEST_F(SellerPagePicture, UnselectedRowsLieOnTheGreyRowBackground) {
   // Slot 1's background is centred at y 54 + 269; right of its label.
   const int y = kRowPitch + 269;
-  const preview::Rgba view = Opened().Pixel(700, y);
-  const preview::Rgba row = Opened().Pixel(480, y);
+  const drawcalls::Rgba view = Opened().Pixel(700, y);
+  const drawcalls::Rgba row = Opened().Pixel(480, y);
   const double backdrop = view.r * 25.0 / 255.0;
   EXPECT_NEAR(row.r, 50.0 * 110.0 / 255.0 + backdrop * 145.0 / 255.0, 3.0);
   // Between two rows the backdrop shows again (slots 1 and 2 meet at 348).
@@ -148,7 +148,7 @@ TEST_F(SellerPagePicture, RowLabelsStartAt98AndTheCounterEndsAt535) {
   // The counter, grey, on the bottom scroller bar under the third row
   // (y 3 x 54 + 243), above the bar's line at 3 x 54 + 256.5.
   const int counterTop = 3 * kRowPitch + 243;
-  const Columns counter = Find(Opened(), 400, counterTop, 560, counterTop + 12, [](preview::Rgba p) {
+  const Columns counter = Find(Opened(), 400, counterTop, 560, counterTop + 12, [](drawcalls::Rgba p) {
     return p.r > 100 && p.r < 160 && std::abs(p.r - p.g) < 6 && std::abs(p.g - p.b) < 6;
   });
   ASSERT_GE(counter.right, 0);

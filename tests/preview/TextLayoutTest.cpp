@@ -21,8 +21,8 @@ std::string Markup(int rightMargin, const std::string& align, int letterSpacing,
 }
 
 preview::Image Draw(const std::string& markup, float xFraction, float yPixels) {
-  preview::DrawItem item;
-  item.kind = preview::DrawItem::Kind::Text;
+  drawcalls::DrawItem item;
+  item.kind = drawcalls::DrawItem::Kind::Text;
   item.text = {markup, xFraction, yPixels / 1080.0f, {245, 245, 245, 255}};
   preview::Image image(1920, 1080);
   preview::Painter painter(image);

@@ -1,17 +1,15 @@
 // Reading the game's text-format markup that the menu writes for every text.
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
-#include "preview/Fonts.h"
-#include "preview/TextMarkup.h"
+#include "preview/drawcalls/TextMarkup.h"
 
 namespace {
 
-using preview::ParseTextMarkup;
-using preview::TextAlign;
+using drawcalls::ParseTextMarkup;
+using drawcalls::TextAlign;
 
 TEST(TextMarkup, TheMenuTitleReadsBackItsStyleAndText) {
-  const preview::StyledText title = ParseTextMarkup(
+  const drawcalls::StyledText title = ParseTextMarkup(
       "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' SIZE='45'>"
       "~s~PERIODICO</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(title.rightMargin, 0);
@@ -25,7 +23,7 @@ TEST(TextMarkup, TheMenuTitleReadsBackItsStyleAndText) {
 }
 
 TEST(TextMarkup, TheCounterKeepsItsMarginAndNegativeSpacing) {
-  const preview::StyledText counter = ParseTextMarkup(
+  const drawcalls::StyledText counter = ParseTextMarkup(
       "<TEXTFORMAT RIGHTMARGIN='1385'><P ALIGN='Right'><FONT FACE='$body' LETTERSPACING='-1' SIZE='20'>"
       "~s~1 of 3</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(counter.rightMargin, 1385);
@@ -35,27 +33,27 @@ TEST(TextMarkup, TheCounterKeepsItsMarginAndNegativeSpacing) {
 }
 
 TEST(TextMarkup, ColourTokensSwitchTheColourAndTildeSReturnsToTheDrawColour) {
-  const preview::StyledText text =
+  const drawcalls::StyledText text =
       ParseTextMarkup("~s~Bought ~COLOR_OBJECTIVE~No. 72~s~ today");
   ASSERT_EQ(text.spans.size(), 3u);
   EXPECT_EQ(text.spans[0].text, "Bought ");
   EXPECT_FALSE(text.spans[0].colour.has_value());
   EXPECT_EQ(text.spans[1].text, "No. 72");
-  EXPECT_EQ(text.spans[1].colour, preview::NamedTextColour("COLOR_OBJECTIVE"));
+  EXPECT_EQ(text.spans[1].colour, drawcalls::NamedTextColour("COLOR_OBJECTIVE"));
   EXPECT_TRUE(text.spans[1].colour.has_value());
   EXPECT_EQ(text.spans[2].text, " today");
   EXPECT_FALSE(text.spans[2].colour.has_value());
 }
 
 TEST(TextMarkup, AnUnknownTokenStaysVisibleAndMarked) {
-  const preview::StyledText text = ParseTextMarkup("~s~a ~COLOUR_TYPO~ b");
+  const drawcalls::StyledText text = ParseTextMarkup("~s~a ~COLOUR_TYPO~ b");
   ASSERT_EQ(text.spans.size(), 3u);
   EXPECT_EQ(text.spans[1].text, "~COLOUR_TYPO~");
   EXPECT_TRUE(text.spans[1].unknownToken);
 }
 
 TEST(TextMarkup, InlineImagesNameTheirDictionaryTextureAndSize) {
-  const preview::StyledText value = ParseTextMarkup(
+  const drawcalls::StyledText value = ParseTextMarkup(
       "~s~<img src='img://menu_textures/selection_arrow_left' height='18' width='18'/> Sunny "
       "<img src='img://menu_textures/selection_arrow_right' height='18' width='18'/>");
   ASSERT_EQ(value.spans.size(), 3u);
@@ -70,38 +68,9 @@ TEST(TextMarkup, InlineImagesNameTheirDictionaryTextureAndSize) {
 
 TEST(TextMarkup, MarkupInsideTheTextReachesTheLayoutAsTheGameWouldReadIt) {
   // The menu does not escape its texts: a "%s" stays, a tag is read as a tag.
-  const preview::StyledText text = ParseTextMarkup("~s~100%s <FONT SIZE='30'>big");
+  const drawcalls::StyledText text = ParseTextMarkup("~s~100%s <FONT SIZE='30'>big");
   EXPECT_EQ(text.PlainText(), "100%s big");
   EXPECT_EQ(text.size, 30);
-}
-
-// Each of the game's 18 fonts is drawn with a free font that the machine has:
-// fontconfig must give the very family asked for, not a fallback.
-TEST(Fonts, EveryGameFontIsDrawnWithAnInstalledFreeFont) {
-  PangoFontMap* fonts = pango_cairo_font_map_get_default();
-  PangoContext* context = pango_font_map_create_context(fonts);
-  for (const char* name : {"body", "body1", "catalog1", "catalog2", "catalog3", "catalog4", "catalog5", "chalk",
-                           "Debug_BOLD", "FixedWidthNumbers", "Font5", "gamername", "handwritten", "ledger",
-                           "RockstarTAG", "SOCIAL_CLUB_COND_BOLD", "title", "wantedPostersGeneric"}) {
-    const preview::FontChoice font = preview::FontFor(name);
-    ASSERT_TRUE(font.known) << name;
-    PangoFontDescription* wanted = pango_font_description_new();
-    pango_font_description_set_family(wanted, font.family.c_str());
-    if (font.condensed) pango_font_description_set_stretch(wanted, PANGO_STRETCH_SEMI_CONDENSED);
-    pango_font_description_set_absolute_size(wanted, 22 * PANGO_SCALE);
-    PangoFont* loaded = pango_font_map_load_font(fonts, context, wanted);
-    ASSERT_NE(loaded, nullptr) << name;
-    PangoFontDescription* got = pango_font_describe(loaded);
-    EXPECT_STRCASEEQ(pango_font_description_get_family(got), font.family.c_str()) << name;
-    if (font.condensed) {
-      EXPECT_LT(pango_font_description_get_stretch(got), PANGO_STRETCH_NORMAL) << name << " is a narrow face";
-    }
-    pango_font_description_free(got);
-    g_object_unref(loaded);
-    pango_font_description_free(wanted);
-  }
-  g_object_unref(context);
-  EXPECT_FALSE(preview::FontFor("Title").known) << "the game's font names match exactly";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/render/DrawLog.h"
 
+#include "preview/drawcalls/MenuText.h"
 #include "render/ScreenMetrics.h"
 
 namespace rendertest {
@@ -24,26 +25,21 @@ float TopLeftCentreY(float top, float height, int screenHeight) {
 }
 
 std::vector<SpriteDraw> Sprites(const sim::CallLog& log) {
-  std::vector<SpriteDraw> sprites;
-  for (const sim::LoggedCall* call : log.Named("GRAPHICS::DRAW_SPRITE")) {
-    sprites.push_back({call->Text(0), call->Text(1), call->Float(2), call->Float(3),
-                       call->Float(4), call->Float(5), call->Int(7), call->Int(8), call->Int(9),
-                       call->Int(10)});
-  }
-  return sprites;
+  return drawcalls::SpritesOf(drawcalls::DrawsCalled(simtest::AllOf(log)));
 }
 
-std::vector<TextDraw> Texts(const sim::CallLog& log) { return simtest::TextsDrawn(simtest::AllOf(log)); }
+std::vector<TextDraw> Texts(const sim::CallLog& log) {
+  return simtest::TextsDrawn(simtest::AllOf(log));
+}
 
 std::vector<std::string> DrawOrder(const sim::CallLog& log) {
   std::vector<std::string> order;
-  for (const sim::LoggedCall& call : log.All()) {
-    if (call.Is("GRAPHICS::DRAW_SPRITE")) order.push_back("sprite " + call.Text(1));
-    if (call.Is("UIDEBUG::_BG_DISPLAY_TEXT")) {
-      TextDraw draw;
-      draw.markup = call.Text(0);
-      simtest::ReadMarkup(draw);
-      order.push_back("text " + draw.text);
+  for (const drawcalls::DrawItem& item : drawcalls::DrawsCalled(simtest::AllOf(log))) {
+    if (item.kind == drawcalls::DrawItem::Kind::Sprite) {
+      order.push_back("sprite " + item.sprite.name);
+    } else {
+      const auto fields = drawcalls::ReadMenuTemplate(item.text.markup);
+      order.push_back("text " + (fields ? fields->text : std::string()));
     }
   }
   return order;
@@ -60,7 +56,7 @@ std::vector<TextDraw> TextsReading(const sim::CallLog& log, const std::string& t
 std::vector<SpriteDraw> SpritesOf(const sim::CallLog& log, const std::string& texture) {
   std::vector<SpriteDraw> found;
   for (SpriteDraw& sprite : Sprites(log)) {
-    if (sprite.texture == texture) found.push_back(std::move(sprite));
+    if (sprite.name == texture) found.push_back(std::move(sprite));
   }
   return found;
 }

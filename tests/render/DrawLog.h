@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/CallLog.h"
 #include "tests/support/DrawnText.h"
 #include "tests/support/SimTest.h"
@@ -48,15 +49,8 @@ float SpriteY(float pixels, int screenHeight);
 float TopLeftCentreX(float left, float width, int screenWidth);
 float TopLeftCentreY(float top, float height, int screenHeight);
 
-struct SpriteDraw {
-  std::string dictionary;
-  std::string texture;
-  float centreX = 0.0f;
-  float centreY = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-  int r = 0, g = 0, b = 0, a = 0;
-};
+// One drawn sprite: its dictionary and texture name, centre, size and colour.
+using SpriteDraw = drawcalls::SpriteDraw;
 
 // One drawn text: its markup's fields, its colour and its position fractions.
 using TextDraw = simtest::DrawnText;

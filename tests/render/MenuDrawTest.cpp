@@ -339,8 +339,7 @@ TEST_F(MenuDrawTest, SlotTwosBackgroundIsCentredAt377PixelsOnAFullHdScreen) {
   EXPECT_EQ(backgrounds[2].centreX, 312.5f * (1.0f / 1920.0f));
   EXPECT_EQ(backgrounds[2].width, 445.0f * (1.0f / 1920.0f));
   EXPECT_EQ(backgrounds[2].height, 50.0f * (1.0f / 1080.0f));
-  EXPECT_EQ(std::tie(backgrounds[2].r, backgrounds[2].g, backgrounds[2].b, backgrounds[2].a),
-            std::make_tuple(50, 50, 50, 110));
+  EXPECT_EQ(backgrounds[2].colour, (drawcalls::Rgba{50, 50, 50, 110}));
 }
 
 TEST_F(MenuDrawTest, ALongerPageShowsTwelveRowsWhenItsWindowHoldsTwelve) {

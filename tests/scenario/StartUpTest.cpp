@@ -1,13 +1,26 @@
 // ScriptMain's start-up and frame pass, run from the plug-in linked into the
 // test so the menu and the screen metrics can be looked at directly.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/examples/ExamplesSubmenu.h"
+#include "features/examples/TimeActions.h"
 #include "features/newspaper/Seller.h"
 #include "host/GlobalMenu.h"
 #include "host/ScriptMain.h"
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/SimTest.h"
 
 namespace {
+
+// "Pause Time" as the plug-in came into the process, read before any test or
+// fixture could set it.
+const bool g_TimePausedAsLoaded = g_TimePaused;
 
 class StartUpTest : public simtest::SimTest {
  protected:
@@ -62,6 +75,81 @@ TEST_F(StartUpTest, WhileTheTimePageIsShownItsPickersFollowTheClock) {
   runner.RunFrame();
   EXPECT_EQ(hour.valueIndex, 14);
   EXPECT_EQ(hour.currentValue, "14");
+}
+
+// The values drawn for the time page's Hour, Minute and Second rows in `frame`:
+// the text drawn right after each row's label.
+std::vector<std::string> TimeValuesDrawn(const sim::CallLog& log, int frame) {
+  const std::vector<simtest::DrawnText> texts = simtest::TextsDrawn(log.InFrame(frame));
+  std::vector<std::string> values;
+  for (const char* label : {"Hour", "Minute", "Second"}) {
+    const auto row = std::find_if(texts.begin(), texts.end(),
+                                  [label](const simtest::DrawnText& text) { return text.text == label; });
+    values.push_back(row != texts.end() && std::next(row) != texts.end() ? std::next(row)->text : "");
+  }
+  return values;
+}
+
+// The clock's hour, minute and second as the sync read them in `frame`, and
+// where in the frame's calls it read them.
+struct ClockReads {
+  std::vector<std::string> values;
+  std::vector<std::string> natives;  // every clock read of the frame, in order
+  std::size_t firstRead = 0;         // position among the frame's calls
+  std::size_t lastDraw = 0;
+};
+ClockReads ClockReadsIn(const sim::CallLog& log, int frame) {
+  ClockReads reads;
+  const std::vector<const sim::LoggedCall*> calls = log.InFrame(frame);
+  bool readYet = false;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const sim::LoggedCall& call = *calls[i];
+    if (call.Is("GRAPHICS::DRAW_SPRITE") || call.Is("UIDEBUG::_BG_DISPLAY_TEXT")) reads.lastDraw = i;
+    if (!call.Is("CLOCK::GET_CLOCK_HOURS") && !call.Is("CLOCK::GET_CLOCK_MINUTES") &&
+        !call.Is("CLOCK::GET_CLOCK_SECONDS")) {
+      continue;
+    }
+    if (!readYet) reads.firstRead = i;
+    readYet = true;
+    reads.natives.push_back(call.Name());
+    if (reads.values.size() < 3) reads.values.push_back(std::to_string(static_cast<std::int32_t>(call.result)));
+  }
+  return reads;
+}
+
+TEST_F(StartUpTest, TheTimePageIsSyncedAfterTheMenuDrawsAndBeforeTheTradingHours) {
+  runner.RunFrame();
+  g_Menu->SetOpen(true);
+  g_Menu->EnterSubmenu(kTimePageId);
+  g_Menu->selectedIndex = 3;  // "Pause Time": the pickers show their bare values
+  ASSERT_TRUE(world().clock.Set(10, 20, 30));
+  runner.RunFrame();
+  const int first = host.frame() - 1;
+  ASSERT_TRUE(world().clock.Set(21, 41, 51));
+  runner.RunFrame();
+  const int second = host.frame() - 1;
+
+  for (int frame : {first, second}) {
+    const ClockReads reads = ClockReadsIn(log(), frame);
+    EXPECT_EQ(reads.natives, (std::vector<std::string>{"CLOCK::GET_CLOCK_HOURS", "CLOCK::GET_CLOCK_MINUTES",
+                                                       "CLOCK::GET_CLOCK_SECONDS", "CLOCK::GET_CLOCK_HOURS"}))
+        << "frame " << frame << ": the sync's three reads, then the trading hours' own";
+    EXPECT_GT(reads.firstRead, reads.lastDraw) << "frame " << frame << ": the menu is drawn before the sync";
+  }
+  EXPECT_EQ(ClockReadsIn(log(), first).values, (std::vector<std::string>{"10", "20", "30"}));
+  EXPECT_EQ(ClockReadsIn(log(), second).values, (std::vector<std::string>{"21", "41", "51"}));
+  EXPECT_EQ(TimeValuesDrawn(log(), second), (std::vector<std::string>{"10", "20", "30"}))
+      << "a frame draws what the pass before synced";
+  ASSERT_TRUE(g_Menu->currentSubmenu->rows[0]->isVector);
+  EXPECT_EQ(static_cast<VectorOption&>(*g_Menu->currentSubmenu->rows[0]).currentValue, "21");
+
+  const int third = host.frame();
+  runner.RunFrame();
+  EXPECT_EQ(TimeValuesDrawn(log(), third), (std::vector<std::string>{"21", "41", "51"}));
+}
+
+TEST(TimePausedAtLoad, PauseTimeIsOffWhenThePluginLoads) {
+  EXPECT_FALSE(g_TimePausedAsLoaded);
 }
 
 TEST_F(StartUpTest, AwayFromTheTimePageThePickersAreLeftAlone) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "preview/drawcalls/DrawCalls.h"
+
 namespace simtest {
 namespace {
 
@@ -57,14 +59,12 @@ std::vector<const AnchoredText*> Footers(const DrawnMenu& menu) {
 }  // namespace
 
 DrawnMenu::DrawnMenu(const std::vector<const sim::LoggedCall*>& frameCalls, int screenWidth) {
-  for (const sim::LoggedCall* call : frameCalls) {
-    if (!call->Is("GRAPHICS::DRAW_SPRITE")) continue;
-    const float centreX = call->Float(2);
-    const float centreY = call->Float(3);
-    const float halfWidth = call->Float(4) / 2.0f;
-    const float halfHeight = call->Float(5) / 2.0f;
-    sprites.push_back({call->Text(1), {centreX - halfWidth, centreY - halfHeight,
-                                       centreX + halfWidth, centreY + halfHeight}});
+  for (const drawcalls::SpriteDraw& sprite :
+       drawcalls::SpritesOf(drawcalls::DrawsCalled(frameCalls))) {
+    const float halfWidth = sprite.width / 2.0f;
+    const float halfHeight = sprite.height / 2.0f;
+    sprites.push_back({sprite.name, {sprite.centreX - halfWidth, sprite.centreY - halfHeight,
+                                     sprite.centreX + halfWidth, sprite.centreY + halfHeight}});
   }
   for (DrawnText& text : TextsDrawn(frameCalls)) {
     const float anchorX = AnchorX(text, screenWidth);

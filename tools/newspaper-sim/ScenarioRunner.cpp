@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Frame.h"
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
@@ -222,7 +222,7 @@ class Run {
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
                                      static_cast<double>(world().machine.screenHeight)};
     auto image = std::make_unique<preview::Image>(preview::RenderFrame(
-        preview::ReadFrameDrawing(host_.log(), frame), DescribeWorld(world(), caption), screen));
+        drawcalls::ReadFrameDrawing(host_.log(), frame), DescribeWorld(world(), caption), screen));
     char number[24];
     std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
     result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <regex>
 
-#include "preview/DrawList.h"
-#include "preview/TextMarkup.h"
+#include "preview/drawcalls/DrawCalls.h"
+#include "preview/drawcalls/MenuText.h"
+#include "preview/drawcalls/TextMarkup.h"
 #include "sim/HashNames.h"
 #include "sim/World.h"
 #include "sim/Scenario.h"
@@ -88,16 +88,15 @@ MenuOnScreen ReadMenuOnScreen(const Calls& frameCalls) {
     std::string text;
   };
   std::vector<Line> texts;
-  for (const preview::DrawItem& item : preview::ReadFrameDrawing(frameCalls)) {
+  for (const drawcalls::DrawItem& item : drawcalls::ReadFrameDrawing(frameCalls)) {
     menu.shown = true;
-    if (item.kind != preview::DrawItem::Kind::Text) continue;
-    texts.push_back({item.text.y, item.text.x, Trim(preview::ParseTextMarkup(item.text.markup).PlainText())});
+    if (item.kind != drawcalls::DrawItem::Kind::Text) continue;
+    texts.push_back({item.text.y, item.text.x, Trim(drawcalls::ParseTextMarkup(item.text.markup).PlainText())});
   }
   if (texts.empty()) return menu;
   std::stable_sort(texts.begin(), texts.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
-  static const std::regex kCounter("[0-9]+ of [0-9]+");
   const auto counter = std::find_if(texts.begin(), texts.end(),
-                                    [](const Line& line) { return std::regex_match(line.text, kCounter); });
+                                    [](const Line& line) { return drawcalls::IsRowCounter(line.text); });
   menu.title = texts[0].text;
   if (texts.size() > 1) menu.subtitle = texts[1].text;
   if (counter == texts.end()) return menu;

@@ -1,8 +1,8 @@
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 
 #include <algorithm>
 
-namespace preview {
+namespace drawcalls {
 namespace {
 
 Rgba ColourArgs(const sim::LoggedCall& call, std::size_t first) {
@@ -24,16 +24,12 @@ SpriteDraw ReadSprite(const sim::LoggedCall& call) {
 
 }  // namespace
 
-std::vector<DrawItem> ReadFrameDrawing(const sim::CallLog& log, int frame) {
-  return ReadFrameDrawing(log.InFrame(frame));
-}
-
-std::vector<DrawItem> ReadFrameDrawing(const std::vector<const sim::LoggedCall*>& frameCalls) {
+std::vector<DrawItem> DrawsCalled(const std::vector<const sim::LoggedCall*>& calls) {
   std::vector<DrawItem> items;
   int drawOrder = 0;
   // The game's text colour stays set until the next colour call.
   Rgba textColour;
-  for (const sim::LoggedCall* call : frameCalls) {
+  for (const sim::LoggedCall* call : calls) {
     if (call->Is("GRAPHICS::SET_SCRIPT_GFX_DRAW_ORDER")) {
       drawOrder = call->Int(0);
     } else if (call->Is("GRAPHICS::DRAW_SPRITE")) {
@@ -52,9 +48,34 @@ std::vector<DrawItem> ReadFrameDrawing(const std::vector<const sim::LoggedCall*>
       items.push_back(std::move(item));
     }
   }
+  return items;
+}
+
+std::vector<DrawItem> ReadFrameDrawing(const sim::CallLog& log, int frame) {
+  return ReadFrameDrawing(log.InFrame(frame));
+}
+
+std::vector<DrawItem> ReadFrameDrawing(const std::vector<const sim::LoggedCall*>& frameCalls) {
+  std::vector<DrawItem> items = DrawsCalled(frameCalls);
   std::stable_sort(items.begin(), items.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.drawOrder < b.drawOrder; });
   return items;
 }
 
-}  // namespace preview
+std::vector<SpriteDraw> SpritesOf(const std::vector<DrawItem>& items) {
+  std::vector<SpriteDraw> sprites;
+  for (const DrawItem& item : items) {
+    if (item.kind == DrawItem::Kind::Sprite) sprites.push_back(item.sprite);
+  }
+  return sprites;
+}
+
+std::vector<TextDraw> TextsOf(const std::vector<DrawItem>& items) {
+  std::vector<TextDraw> texts;
+  for (const DrawItem& item : items) {
+    if (item.kind == DrawItem::Kind::Text) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+}  // namespace drawcalls

@@ -1,11 +1,11 @@
-#include "preview/TextMarkup.h"
+#include "preview/drawcalls/TextMarkup.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
 
-namespace preview {
+namespace drawcalls {
 namespace {
 
 // Sections: tag reading, tokens, the markup walk.
@@ -226,4 +226,4 @@ StyledText ParseTextMarkup(std::string_view markup) {
   return out;
 }
 
-}  // namespace preview
+}  // namespace drawcalls

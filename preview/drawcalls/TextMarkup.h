@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "preview/DrawList.h"
+#include "preview/drawcalls/DrawCalls.h"
 
-namespace preview {
+namespace drawcalls {
 
 enum class TextAlign { Left, Center, Right };
 
@@ -46,4 +46,4 @@ StyledText ParseTextMarkup(std::string_view markup);
 // The game's named text colours that menu and feed texts use.
 std::optional<Rgba> NamedTextColour(std::string_view token);
 
-}  // namespace preview
+}  // namespace drawcalls
