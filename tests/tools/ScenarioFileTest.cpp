@@ -1,11 +1,6 @@
-// Scenario files: how their steps read, how a mistake is reported, and that a
-// run of newspaper-sim writes its output folder whole or not at all.
-#include <cairo.h>
+// Scenario files: how their steps read and how a mistake is reported.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2, "'screen' before the first step that runs frames"},
         Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
         Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
-        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
+        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot "
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
         Mistake{"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
         Mistake{"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
         Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},
@@ -153,86 +153,6 @@ TEST(ScenarioSteps, TheShippedScenariosRead) {
     EXPECT_FALSE(parsed.script.steps.empty()) << entry.path();
   }
   EXPECT_GT(files, 0) << "no scenario files in " << NS_SCENARIOS_DIR;
-}
-
-// ---- The command ----------------------------------------------------------
-
-class NewspaperSim : public ::testing::Test {
- protected:
-  NewspaperSim() {
-    // One folder per process and test, so builds testing side by side never share one.
-    dir_ = fs::temp_directory_path() / ("newspaper-sim-test-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "out");
-    std::ofstream(dir_ / "out" / "earlier-run.txt") << "kept";
-  }
-  ~NewspaperSim() override { fs::remove_all(dir_); }
-
-  // Runs the command on a scenario with `text`; returns its exit status and
-  // fills `output` with what it printed.
-  int RunCommand(const std::string& text, std::string& output) {
-    std::ofstream(dir_ / "test.scenario") << text;
-    const std::string command = std::string(NS_NEWSPAPER_SIM) + " --out " + (dir_ / "out").string() + " " +
-                                (dir_ / "test.scenario").string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    return pclose(pipe);
-  }
-
-  // Nothing but the scenario and the output folder beside each other.
-  void ExpectNoStagingLeft() {
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "out" || name == "test.scenario") << "left behind: " << name;
-    }
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(NewspaperSim, AMistakeNamesTheLineAndLeavesTheOutputAsItWas) {
-  std::string output;
-  const int status = RunCommand("place 120\nwalk 3\npress INPUT_GAME_MENU_DWON\nsnapshot x\n", output);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(output.find("test.scenario:3: expected a control"), std::string::npos) << output;
-  EXPECT_TRUE(fs::exists(dir_ / "out" / "earlier-run.txt"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
-  ExpectNoStagingLeft();
-}
-
-TEST_F(NewspaperSim, AStepThatCannotBeDoneFailsTheRunWithItsLine) {
-  std::string output;
-  // Far from the seller there is no "Buy Paper" prompt to hold.
-  const int status = RunCommand("place 200\nwait 2\nsnapshot far\nhold-prompt \"Buy Paper\"\n", output);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(output.find("test.scenario:4: no prompt labelled \"Buy Paper\""), std::string::npos) << output;
-  EXPECT_TRUE(fs::exists(dir_ / "out" / "earlier-run.txt"));
-  ExpectNoStagingLeft();
-}
-
-TEST_F(NewspaperSim, ARunReplacesTheOutputWithPicturesAtTheScreensSizeAndATranscript) {
-  std::string output;
-  const int status = RunCommand("screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n", output);
-  ASSERT_EQ(status, 0) << output;
-  EXPECT_FALSE(fs::exists(dir_ / "out" / "earlier-run.txt"));
-  for (const char* name : {"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}) {
-    EXPECT_TRUE(fs::exists(dir_ / "out" / name)) << name;
-    EXPECT_NE(output.find(name), std::string::npos) << "printed where " << name << " is";
-  }
-  cairo_surface_t* picture = cairo_image_surface_create_from_png((dir_ / "out" / "01-near.png").c_str());
-  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(picture), 1280);
-  EXPECT_EQ(cairo_image_surface_get_height(picture), 720);
-  cairo_surface_destroy(picture);
-  // Past 90 the seller is made; the transcript says so by the native's game name.
-  std::ifstream transcript(dir_ / "out" / "transcript.txt");
-  std::stringstream text;
-  text << transcript.rdbuf();
-  EXPECT_NE(text.str().find("the seller is made"), std::string::npos);
-  EXPECT_NE(text.str().find("PED::CREATE_PED("), std::string::npos);
-  ExpectNoStagingLeft();
 }
 
 }  // namespace

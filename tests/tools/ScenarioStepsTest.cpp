@@ -4,6 +4,10 @@
 // in the simulated game and looks at the world afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "sim/Host.h"
@@ -108,6 +112,54 @@ TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUse) {
     ASSERT_NE(buyPaper, scene.prompts.end()) << c.device;
     EXPECT_EQ(buyPaper->key, c.button) << c.device;
   }
+}
+
+TEST(ScenarioStepRun, PictureNumbersSortInTheOrderTakenPast99) {
+  std::string text = "screen 320 240\nplace 100\n";
+  for (int i = 1; i <= 100; ++i) text += "wait 1\nsnapshot s" + std::to_string(i) + "\n";
+  const simcmd::RunResult run = RunSteps(text);
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  ASSERT_EQ(run.snapshots.size(), 100u);
+  EXPECT_EQ(run.snapshots[0].fileName, "001-s1.png");
+  EXPECT_EQ(run.snapshots[99].fileName, "100-s100.png");
+  std::vector<std::string> names;
+  for (const simcmd::Snapshot& snapshot : run.snapshots) names.push_back(snapshot.fileName);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+TEST(ScenarioStepRun, TheShippedScenariosRunToTheirEnd) {
+  for (const auto& entry : std::filesystem::directory_iterator(NS_SCENARIOS_DIR)) {
+    if (entry.path().extension() != ".scenario") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const simcmd::ParsedScript parsed = simcmd::ParseScenario(text.str(), entry.path().filename().string());
+    ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+    EXPECT_TRUE(parsed.warnings.empty()) << parsed.warnings[0].Text();
+    const simcmd::RunResult run = simcmd::RunScenario(parsed.script, sim::DefaultPluginPath());
+    EXPECT_FALSE(run.error.has_value()) << run.error->Text();
+  }
+}
+
+TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
+  std::ifstream in(std::string(NS_SCENARIOS_DIR) + "/out-of-service.scenario");
+  std::stringstream text;
+  text << in.rdbuf();
+  const simcmd::RunResult run = RunSteps(text.str());
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  // The prompt is hidden once he flees; the new seller comes with a prompt of his own.
+  const auto fled = run.transcript.find("> seller flees");
+  const auto hidden = run.transcript.find("\"Buy Paper\" is hidden", fled);
+  const auto removed = run.transcript.find("the seller is removed", fled);
+  const auto shownAgain = run.transcript.find("\"Buy Paper\" is made", fled);
+  ASSERT_NE(fled, std::string::npos);
+  ASSERT_NE(hidden, std::string::npos) << run.transcript;
+  ASSERT_NE(removed, std::string::npos) << run.transcript;
+  ASSERT_NE(shownAgain, std::string::npos) << run.transcript;
+  EXPECT_LT(hidden, removed);
+  EXPECT_LT(removed, shownAgain);
+  EXPECT_TRUE(BuyPaper().visible);
 }
 
 }  // namespace

@@ -5,7 +5,18 @@
 //   contact-sheet.png   all of them on one sheet
 //   transcript.txt      frame by frame, what happened in the world
 //   calls.txt           every native call, by the game's names
+//   .newspaper-sim-files the mark: the files above, which the next run replaces
+// It writes only into a new or empty folder or one holding nothing but its
+// own earlier run, and refuses any other before a frame runs (exit status 2);
+// a scenario that is wrong, or a step that cannot be done, exits with 1 and
+// leaves the output as it was, as does a run stopped by a signal.
+#include <signal.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -17,10 +28,14 @@
 #include "tools/newspaper-sim/DefaultScenario.h"
 #include "tools/newspaper-sim/NameList.h"
 #include "tools/newspaper-sim/OutputFolder.h"
+#include "tools/newspaper-sim/RunFiles.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/newspaper-sim/Transcript.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: newspaper-sim [--out DIR] [--plugin PATH] [SCENARIO_FILE]\n"
@@ -88,6 +103,61 @@ int main(int argc, char** argv) {
 
 namespace {
 
+// The signal that asked the run to stop, or 0.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+void CatchStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Ends the command the way the signal would have, once its staging is gone.
+int StopAsAsked(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  return 128 + signal;
+}
+
+// The plug-in built with this program, where the build puts it relative to
+// the program itself.
+std::string PluginBesideProgram() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return sim::DefaultPluginPath();
+  return (program.parent_path() / NS_PLUGIN_FROM_PROGRAM).lexically_normal().string();
+}
+
+// The scenario's text, or what keeps it from being read.
+std::optional<std::string> ReadScenario(const std::string& file, std::string& text) {
+  std::error_code error;
+  if (fs::is_directory(file, error)) return file + ": is a directory";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return file + ": cannot read it: " + std::strerror(errno);
+  std::stringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return std::nullopt;
+}
+
+void PrintSummary(const std::string& file, const simcmd::RunResult& run, const simcmd::RunFiles& files,
+                  const simcmd::OutputFolder& out) {
+  std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", file.c_str(),
+              simcmd::CountOf(run.framesRun, "frame").c_str(), simcmd::CountOf(run.papersBought, "paper").c_str(),
+              simcmd::Cash(run.cashSpentCents).c_str(), simcmd::CountOf(static_cast<long long>(files.pictures().size()), "picture").c_str());
+  for (const std::string& picture : files.pictures()) std::printf("  %s\n", out.Shown(picture).c_str());
+  std::printf("Transcript:    %s\n", out.Shown("transcript.txt").c_str());
+  std::printf("Native calls:  %s\n", out.Shown("calls.txt").c_str());
+  if (files.hasSheet()) {
+    std::printf("Look at the pictures: open %s\n", out.Shown("contact-sheet.png").c_str());
+  } else {
+    std::printf("Read what happened: open %s\n", out.Shown("transcript.txt").c_str());
+  }
+}
+
 int Main(int argc, char** argv) {
   Options options;
   if (const auto problem = ReadOptions(argc, argv, options)) {
@@ -110,62 +180,53 @@ int Main(int argc, char** argv) {
     case Action::Run:
       break;
   }
-  const std::string plugin = options.plugin.value_or(sim::DefaultPluginPath());
+  const std::string plugin = options.plugin.value_or(PluginBesideProgram());
+  if (std::error_code error; !fs::is_regular_file(plugin, error)) {
+    std::fprintf(stderr, "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with --plugin PATH)\n",
+                 plugin.c_str());
+    return 2;
+  }
 
   std::string text = simcmd::kDefaultScenario;
   std::string file = simcmd::kDefaultScenarioFile;
   if (options.scenarioFile) {
-    std::ifstream in(*options.scenarioFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "newspaper-sim: cannot read the scenario file %s\n", options.scenarioFile->c_str());
+    file = *options.scenarioFile;
+    if (const auto problem = ReadScenario(file, text)) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
       return 1;
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    file = *options.scenarioFile;
   }
-
   const simcmd::ParsedScript parsed = simcmd::ParseScenario(text, file);
   if (parsed.error) {
     std::fprintf(stderr, "%s\n", parsed.error->Text().c_str());
     return 1;
   }
   for (const simcmd::ScriptError& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.Text().c_str());
-  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin);
+
+  CatchStopSignals();
+  simcmd::OutputFolder out(options.out);
+  if (!out.ok()) {
+    std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
+    return 2;
+  }
+  simcmd::RunFiles files(out, file);
+  simcmd::RunSinks sinks = files.sinks();
+  sinks.stop = &g_stopSignal;
+  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin, sinks);
+  if (g_stopSignal != 0) {
+    out.Discard();
+    std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n", options.out.c_str());
+    return StopAsAsked(g_stopSignal);
+  }
   if (run.error) {
     std::fprintf(stderr, "%s\n", run.error->Text().c_str());
     return 1;
   }
-
-  simcmd::OutputFolder out(options.out);
-  std::vector<preview::SheetEntry> sheet;
-  std::vector<std::string> pictures;
-  for (std::size_t i = 0; i < run.snapshots.size() && out.ok(); ++i) {
-    const simcmd::Snapshot& snapshot = run.snapshots[i];
-    pictures.push_back(snapshot.fileName);
-    if (!snapshot.image->WritePng(out.Staged(pictures.back()).string())) out.Fail("cannot write " + pictures.back());
-    sheet.push_back({snapshot.image.get(), std::to_string(i + 1) + ". " + snapshot.name + " (frame " +
-                                               std::to_string(snapshot.frame) + ")"});
-  }
-  if (out.ok() && !sheet.empty()) {
-    const preview::Image contact =
-        preview::RenderContactSheet(sheet, 4, 480, "The newspaper seller, " + file);
-    if (!contact.WritePng(out.Staged("contact-sheet.png").string())) out.Fail("cannot write contact-sheet.png");
-  }
-  out.WriteText("transcript.txt", "Scenario " + file + ", " + simcmd::CountOf(run.framesRun, "frame") + ".\n\n" +
-                                      run.transcript);
-  out.WriteText("calls.txt", run.calls);
-  if (!out.Commit()) {
+  if (!files.Finish(run) || !out.Commit()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 1;
   }
-
-  std::printf("Ran %s: %d frames, %zu pictures.\n", file.c_str(), run.framesRun, pictures.size());
-  for (const std::string& picture : pictures) std::printf("  %s/%s\n", options.out.c_str(), picture.c_str());
-  if (!sheet.empty()) std::printf("Contact sheet: %s/contact-sheet.png\n", options.out.c_str());
-  std::printf("Transcript:    %s/transcript.txt\n", options.out.c_str());
-  std::printf("Native calls:  %s/calls.txt\n", options.out.c_str());
+  PrintSummary(file, run, files, out);
   return 0;
 }
 

@@ -37,6 +37,7 @@ class Run {
   RunResult Play() {
     transcript_.Begin(world());
     for (const Step& step : script_.steps) {
+      if (Stopped()) break;
       if (step.RunsFrames() && !Started(step)) break;
       if (step.kind == StepKind::Snapshot) {
         if (!TakeSnapshot(step)) break;
@@ -48,11 +49,7 @@ class Run {
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
-    if (sinks_.calls == nullptr) {
-      result_.calls = host_.log().Dump();
-    } else {
-      FlushCalls();
-    }
+    if (sinks_.calls != nullptr) FlushCalls();
     result_.framesRun = framesRun_;
     result_.papersBought = static_cast<int>(world().inventory.added().size());
     for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
@@ -90,7 +87,11 @@ class Run {
     logCursor_ = 0;
   }
 
+  bool Stopped() const { return sinks_.stop != nullptr && *sinks_.stop != 0; }
+
+  // Once stopped, the frames of the step under way pass without running.
   void RunFrame() {
+    if (Stopped()) return;
     if (sinks_.calls != nullptr) FlushCalls();
     runner_->RunFrame();
     ++framesRun_;
@@ -197,9 +198,9 @@ class Run {
     if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
     const std::string within = "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
     if (world().prompts.FindByText(step.name) == nullptr) {
-      return Fail(step, "no prompt labelled \"" + step.name + "\" was made " + within);
+      return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
     }
-    return Fail(step, "the prompt \"" + step.name + "\" did not complete " + within + " (is it shown and enabled?)");
+    return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within + " (is it shown and enabled?)");
   }
 
   bool ChangeSeller(const Step& step) {

@@ -6,7 +6,9 @@
 //
 // A run writes its records as it goes when given somewhere to write them, so
 // that its memory stays flat however many frames it runs; without, it keeps
-// them in the result (for tests, which look at them afterwards).
+// them (for tests, which look at them afterwards): the transcript in the
+// result, the calls in the simulated host's log.
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +30,8 @@ struct Snapshot {
 };
 
 struct RunSinks {
+  // Set (by a signal handler) when the run is to stop: no frame runs after it.
+  const volatile std::sig_atomic_t* stop = nullptr;
   std::ostream* calls = nullptr;       // every native call, a line each, frame by frame
   std::ostream* transcript = nullptr;  // the transcript, frame by frame
   // Takes each picture as it is made; false stops the run with `error`.
@@ -36,8 +40,8 @@ struct RunSinks {
 
 struct RunResult {
   std::vector<Snapshot> snapshots;
-  std::string transcript;  // when no transcript sink was given
-  std::string calls;       // when no calls sink was given: every native call of the run, a line each
+  std::string transcript;  // when no transcript sink was given; without a calls sink, the
+                           // calls stay in the simulated host's log
   int framesRun = 0;
   int papersBought = 0;          // items the inventory took
   std::int32_t cashSpentCents = 0;

@@ -82,26 +82,6 @@ std::optional<int> Whole(const std::string& word) {
   return value;
 }
 
-// ---- Echoing what was written ------------------------------------------
-
-// A word as a message quotes it: control bytes escaped, a long word cut.
-std::string Echo(std::string_view word) {
-  constexpr std::size_t kLongest = 40;
-  std::string echoed;
-  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      echoed += escaped;
-    } else {
-      echoed += static_cast<char>(c);
-    }
-  }
-  if (word.size() > kLongest) echoed += "...";
-  return echoed;
-}
-
 // ---- The steps ------------------------------------------------------------
 
 constexpr const char* kStepNames =
@@ -346,6 +326,23 @@ bool Step::RunsFrames() const {
     default:
       return false;
   }
+}
+
+std::string Echo(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  std::string echoed;
+  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      echoed += escaped;
+    } else {
+      echoed += static_cast<char>(c);
+    }
+  }
+  if (word.size() > kLongest) echoed += "...";
+  return echoed;
 }
 
 std::string ScriptError::Text() const {

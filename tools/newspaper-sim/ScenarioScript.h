@@ -78,4 +78,8 @@ struct ParsedScript {
 
 ParsedScript ParseScenario(std::string_view text, const std::string& file);
 
+// A word of the scenario as a message quotes it: control bytes written as
+// \xNN, and cut after 40 characters ("...").
+std::string Echo(std::string_view word);
+
 }  // namespace simcmd

@@ -49,6 +49,11 @@ std::string Via(const Calls& calls, std::string_view name) {
 auto FirstArgIs(std::int32_t value) {
   return [value](const sim::LoggedCall& call) { return !call.args.empty() && call.Int(0) == value; };
 }
+auto ArgsAre(std::int32_t first, std::uint32_t second) {
+  return [first, second](const sim::LoggedCall& call) {
+    return call.args.size() > 1 && call.Int(0) == first && call.Hash(1) == second;
+  };
+}
 
 int CountCalls(const Calls& calls, std::string_view name) {
   return static_cast<int>(std::count_if(calls.begin(), calls.end(), [name](const sim::LoggedCall* call) {
@@ -213,13 +218,14 @@ void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
     }
     for (std::uint32_t modifier : blip.modifiers) {
       if (!seen.count(modifier)) {
-        Add(frame, name + " takes " + HashName(modifier) + Via(calls, "MAP::BLIP_ADD_MODIFIER", FirstArgIs(handle)));
+        Add(frame, name + " takes " + HashName(modifier) +
+                       Via(calls, "MAP::BLIP_ADD_MODIFIER", ArgsAre(handle, modifier)));
       }
     }
     for (std::uint32_t modifier : seen) {
       if (!blip.modifiers.count(modifier)) {
         Add(frame, name + " loses " + HashName(modifier) +
-                       Via(calls, "MAP::BLIP_REMOVE_MODIFIER", FirstArgIs(handle)));
+                       Via(calls, "MAP::BLIP_REMOVE_MODIFIER", ArgsAre(handle, modifier)));
       }
     }
     seen = blip.modifiers;

@@ -1,0 +1,406 @@
+// The newspaper-sim command as a person uses it: its command line, the
+// output folder it may write into and the files it must never touch, being
+// stopped midway, and its memory over a long run.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/Host.h"
+#include "sim/World.h"
+#include "tools/newspaper-sim/InputNames.h"
+#include "tools/newspaper-sim/OutputFolder.h"
+#include "tools/newspaper-sim/Transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Outcome {
+  int exitStatus = -1;  // -1 when ended by a signal
+  int signal = 0;
+  std::string out;
+  std::string err;
+  long maxResidentKb = 0;
+};
+
+class Command : public ::testing::Test {
+ protected:
+  Command() {
+    // One folder per process and test, so builds testing side by side never share one.
+    root_ = fs::temp_directory_path() / ("newspaper-sim-command-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(work_ = root_ / "work");
+  }
+  ~Command() override { fs::remove_all(root_); }
+
+  // Starts the command in the work folder; its output goes to files beside it.
+  pid_t Start(const std::vector<std::string>& args, const std::string& program = NS_NEWSPAPER_SIM) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(work_.c_str()) != 0) _exit(126);
+      const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      // A sanitizer build keeps freed memory aside up to its quarantine's size.
+      setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
+  Outcome Wait(pid_t pid) {
+    Outcome outcome;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    outcome.maxResidentKb = usage.ru_maxrss;
+    outcome.out = ReadFile(root_ / "stdout");
+    outcome.err = ReadFile(root_ / "stderr");
+    return outcome;
+  }
+
+  Outcome Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
+
+  // Every file and folder under the work folder, with the files' contents.
+  std::map<std::string, std::string> Tree() const {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(work_)) {
+      const std::string name = fs::relative(entry.path(), work_).string();
+      tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+    }
+    return tree;
+  }
+
+  // A finished run in work/out: one picture, its transcript and calls.
+  void EarlierRun() {
+    WriteFile(work_ / "earlier.scenario", "place 100\nwait 2\nsnapshot earlier\n");
+    const Outcome earlier = Run({"--out", "out", "earlier.scenario"});
+    ASSERT_EQ(earlier.exitStatus, 0) << earlier.err;
+  }
+
+  fs::path root_;
+  fs::path work_;
+};
+
+// ---- Refused before any frame runs ----------------------------------------
+
+struct Refusal {
+  const char* what;
+  std::vector<std::string> args;
+  int exitStatus;
+  const char* message;  // part of what it prints on standard error
+};
+
+TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
+  fs::create_directories(work_ / "theirs");
+  WriteFile(work_ / "theirs" / "notes.txt", "a user's notes");
+  fs::create_directories(work_ / "a-folder.scenario");
+  WriteFile(work_ / "afile.txt", "a user's file");
+  WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
+  WriteFile(work_ / "empty.scenario", "");
+  WriteFile(work_ / "comments.scenario", "# a walk, one day\n\n   # nothing yet\n");
+  WriteFile(work_ / "endless.scenario", "place 0\nwalk 1e12 1e-3\n");
+  WriteFile(work_ / "toolong.scenario", "wait 100001\n");
+  const Refusal refusals[] = {
+      {"an unknown option", {"--bogus", "good.scenario"}, 2, "unknown option --bogus"},
+      {"an option without its value", {"good.scenario", "--out"}, 2, "--out needs a value"},
+      {"two scenarios", {"good.scenario", "good.scenario"}, 2, "one scenario file at a time"},
+      {"an empty output path", {"--out", "", "good.scenario"}, 2, "--out \"\": an empty path"},
+      {"the root folder", {"--out", "/", "good.scenario"}, 2, "--out /: will not write into the root folder"},
+      {"the current folder", {"--out", ".", "good.scenario"}, 2, "--out .: is the current folder"},
+      {"the current folder, spelt otherwise", {"--out", "theirs/..", "good.scenario"}, 2, "is the current folder"},
+      {"a parent of the current folder", {"--out", "..", "good.scenario"}, 2, "a folder the current folder lies in"},
+      {"a file", {"--out", "afile.txt", "good.scenario"}, 2, "--out afile.txt: is a file"},
+      {"a folder that cannot be made", {"--out", "afile.txt/out", "good.scenario"}, 2,
+       "--out afile.txt/out: cannot make the folder"},
+      {"a folder of the user's", {"--out", "theirs", "good.scenario"}, 2, "--out theirs: holds notes.txt, not written"},
+      {"a missing plug-in", {"--plugin", "no-such.so", "good.scenario"}, 2, "no plug-in at no-such.so"},
+      {"a missing scenario", {"missing.scenario"}, 1, "missing.scenario: cannot read it"},
+      {"a folder as the scenario", {"a-folder.scenario"}, 1, "a-folder.scenario: is a directory"},
+      {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps"},
+      {"a scenario of comments", {"comments.scenario"}, 1, "comments.scenario: no steps"},
+      {"a step past its limit", {"toolong.scenario"}, 1, "toolong.scenario:1: expected a number of frames from 1 to 100000"},
+      {"a walk that would not end", {"endless.scenario"}, 1, "endless.scenario:2: the walk from 0.0 to "},
+  };
+  const auto before = Tree();
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    const Outcome outcome = Run(refusal.args);
+    EXPECT_EQ(outcome.exitStatus, refusal.exitStatus);
+    EXPECT_TRUE(Has(outcome.err, refusal.message)) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
+  }
+}
+
+TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  WriteFile(work_ / "test.scenario", "place 120\nwalk 3\npress INPUT_GAME_MENU_DWON\nsnapshot x\n");
+  WriteFile(work_ / "cannot.scenario", "place 200\nwait 2\nsnapshot far\nhold-prompt \"Buy Paper\" 10\n");
+  const auto before = Tree();
+  Outcome outcome = Run({"--out", "out", "test.scenario"});
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(Has(outcome.err, "test.scenario:3: expected a control")) << outcome.err;
+  EXPECT_EQ(Tree(), before);
+  // Far from the seller no "Buy Paper" prompt is made: found only while running.
+  outcome = Run({"--out", "out", "cannot.scenario"});
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(Has(outcome.err, "cannot.scenario:4: no prompt labelled \"Buy Paper\" was made")) << outcome.err;
+  EXPECT_EQ(Tree(), before);
+}
+
+// ---- The output folder ------------------------------------------------------
+
+TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
+  WriteFile(work_ / "test.scenario", "screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n");
+  const Outcome outcome = Run({"--out", "runs/today", "test.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  const fs::path out = work_ / "runs" / "today";
+  for (const char* name : {"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}) {
+    EXPECT_TRUE(fs::exists(out / name)) << name;
+    EXPECT_TRUE(Has(outcome.out, "runs/today/" + std::string(name))) << "printed where " << name << " is";
+  }
+  cairo_surface_t* picture = cairo_image_surface_create_from_png((out / "01-near.png").c_str());
+  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(picture), 1280);
+  EXPECT_EQ(cairo_image_surface_get_height(picture), 720);
+  cairo_surface_destroy(picture);
+  // Past 90 the seller is made; the transcript says so by the native's game name.
+  const std::string transcript = ReadFile(out / "transcript.txt");
+  EXPECT_TRUE(Has(transcript, "the seller is made"));
+  EXPECT_TRUE(Has(transcript, "PED::CREATE_PED("));
+  EXPECT_TRUE(Has(ReadFile(out / "calls.txt"), "PED::CREATE_PED("));
+  // The mark lists what the run wrote, and nothing of the staging is left.
+  const std::vector<std::string> marked = simcmd::ReadMark(out / simcmd::kOutputMark);
+  EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
+            (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 6) << "the five and the mark";
+}
+
+TEST_F(Command, ANewRunReplacesOnlyTheFilesOfTheRunBefore) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  ASSERT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+  WriteFile(work_ / "next.scenario", "place 100\nwait 1\n");
+  const Outcome outcome = Run({"--out", "out", "next.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(work_ / "out" / "01-earlier.png")) << "the earlier run's picture goes";
+  EXPECT_FALSE(fs::exists(work_ / "out" / "contact-sheet.png")) << "no pictures, no sheet";
+  EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "Scenario next.scenario"));
+}
+
+TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
+  struct UsersThing {
+    const char* what;
+    const char* path;  // in out/
+    bool folder;
+  };
+  for (const UsersThing& thing : {UsersThing{"a file beside the run's", "my-notes.txt", false},
+                                  UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
+    SCOPED_TRACE(thing.what);
+    fs::remove_all(work_ / "out");
+    ASSERT_NO_FATAL_FAILURE(EarlierRun());
+    fs::remove(work_ / "out" / thing.path);
+    if (thing.folder) {
+      fs::create_directories(work_ / "out" / thing.path / "inside");
+      WriteFile(work_ / "out" / thing.path / "inside" / "kept.txt", "mine");
+    } else {
+      WriteFile(work_ / "out" / thing.path, "what I saw");
+    }
+    const auto before = Tree();
+    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.path) + ", not written by newspaper-sim"))
+        << outcome.err;
+    EXPECT_EQ(Tree(), before);
+  }
+}
+
+TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUp) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  // No process has that number (it is above the system's limit).
+  const fs::path stale = work_ / "out" / ".newspaper-sim-staging-999999999";
+  fs::create_directories(stale);
+  WriteFile(stale / "transcript.txt", "half");
+  WriteFile(stale / "01-half.png", "half");
+  const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+}
+
+TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  WriteFile(work_ / "long.scenario", "place 50\nwait 100000\nwait 100000\nwait 100000\nsnapshot late\n");
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    const auto before = Tree();
+    const pid_t pid = Start({"--out", "out", "long.scenario"});
+    // Stopped once the run is writing into its staging folder.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const fs::path staging = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
+    while (!(fs::exists(staging / "calls.txt") && fs::file_size(staging / "calls.txt") > 0) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(fs::exists(staging)) << "the run never started writing";
+    kill(pid, signal);
+    const Outcome outcome = Wait(pid);
+    EXPECT_EQ(outcome.signal, signal) << "ends as the signal asks; status " << outcome.exitStatus << ": " << outcome.err;
+    EXPECT_TRUE(Has(outcome.err, "stopped; out is as it was")) << outcome.err;
+    EXPECT_EQ(Tree(), before);
+  }
+}
+
+TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
+  const auto sheetSize = [this](int pictures) {
+    std::string text = "screen 320 240\nplace 100\n";
+    for (int i = 1; i <= pictures; ++i) text += "wait 1\nsnapshot p" + std::to_string(i) + "\n";
+    WriteFile(work_ / "many.scenario", text);
+    const Outcome outcome = Run({"--out", "many-" + std::to_string(pictures), "many.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_TRUE(fs::exists(work_ / ("many-" + std::to_string(pictures)) / (std::to_string(pictures) + "-p" +
+                                                                          std::to_string(pictures) + ".png")))
+        << "every picture is written";
+    cairo_surface_t* sheet = cairo_image_surface_create_from_png(
+        (work_ / ("many-" + std::to_string(pictures)) / "contact-sheet.png").c_str());
+    const std::pair<int, int> size{cairo_image_surface_get_width(sheet), cairo_image_surface_get_height(sheet)};
+    cairo_surface_destroy(sheet);
+    return size;
+  };
+  const auto fortyFour = sheetSize(44);
+  const auto fortyEight = sheetSize(48);
+  const auto sixty = sheetSize(60);
+  EXPECT_LT(fortyFour.second, fortyEight.second) << "a row more for four more pictures";
+  EXPECT_EQ(sixty, fortyEight);
+}
+
+// ---- The command line -------------------------------------------------------
+
+TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
+  Outcome outcome = Run({"--help"});
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_TRUE(Has(outcome.out, "usage: newspaper-sim")) << outcome.out;
+  EXPECT_TRUE(Has(outcome.out, "--plugin PATH")) << outcome.out;
+  EXPECT_EQ(outcome.err, "");
+
+  outcome = Run({"--version"});
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.out, "newspaper-sim " NS_VERSION "\n");
+
+  outcome = Run({"--list"});
+  EXPECT_EQ(outcome.exitStatus, 0);
+  for (std::string_view control : simcmd::ControlNames()) EXPECT_TRUE(Has(outcome.out, std::string(control))) << control;
+  for (const simcmd::KeyBinding& key : simcmd::KeyBindings()) EXPECT_TRUE(Has(outcome.out, std::string(key.key))) << key.key;
+  for (const simcmd::PadBinding& button : simcmd::PadBindings()) {
+    EXPECT_TRUE(Has(outcome.out, "  " + std::string(button.button) + " ")) << button.button;
+  }
+  for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"}) EXPECT_TRUE(Has(outcome.out, mission)) << mission;
+  EXPECT_TRUE(Tree().empty()) << "no file was written for them";
+}
+
+TEST_F(Command, TheDefaultPluginIsFoundBesideTheProgramWhereverTheBuildIs) {
+  // The program and the plug-in, moved together, the way the build lays them out.
+  const fs::path program = fs::path(NS_NEWSPAPER_SIM);
+  const fs::path fromProgram = fs::relative(fs::path(NS_PLUGIN_MODULE), program.parent_path());
+  const fs::path moved = root_ / "moved" / "bin";
+  fs::create_directories(moved);
+  fs::copy_file(program, moved / "newspaper-sim");
+  fs::permissions(moved / "newspaper-sim", fs::perms::owner_all);
+  WriteFile(work_ / "short.scenario", "place 100\nwait 1\n");
+
+  Outcome outcome = Wait(Start({"--out", "out", "short.scenario"}, (moved / "newspaper-sim").string()));
+  EXPECT_EQ(outcome.exitStatus, 2) << "no plug-in beside the moved program yet";
+  EXPECT_TRUE(Has(outcome.err, (moved / fromProgram).lexically_normal().string())) << outcome.err;
+
+  fs::create_directories((moved / fromProgram).parent_path());
+  fs::copy_file(NS_PLUGIN_MODULE, moved / fromProgram);
+  outcome = Wait(Start({"--out", "out", "short.scenario"}, (moved / "newspaper-sim").string()));
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+}
+
+TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
+  WriteFile(work_ / "one.scenario", "place 100\nwait 1\nsnapshot one\n");
+  Outcome outcome = Run({"--out", "out", "one.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(Has(outcome.out, "Ran one.scenario: 1 frame, 0 papers bought, $0.00 spent, 1 picture.")) << outcome.out;
+  EXPECT_TRUE(Has(outcome.out, "open out/contact-sheet.png\n")) << outcome.out;
+
+  // The road of one purchase buys the three editions on the page, 25 cents each.
+  outcome = Run({"--out", "out"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 8 pictures.")) << outcome.out;
+}
+
+TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
+  WriteFile(work_ / "later.scenario", "time 10:30\nplace 40\nwait 1\n");
+  const Outcome outcome = Run({"--out", "out", "later.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  std::istringstream transcript(ReadFile(work_ / "out" / "transcript.txt"));
+  std::string title, blank, header;
+  std::getline(transcript, title);
+  std::getline(transcript, blank);
+  std::getline(transcript, header);
+  // A fresh world, as the run found it.
+  const sim::World& fresh = sim::Host::Reset().world();
+  const std::string clock = simcmd::ClockText(fresh.clock.hour(), fresh.clock.minute(), fresh.clock.second());
+  EXPECT_EQ(header.rfind("before the first step", 0), 0u) << header;
+  EXPECT_TRUE(Has(header, "clock " + clock)) << header;
+  EXPECT_FALSE(Has(header, "10:30")) << "the time the first step sets comes after it";
+  std::string step;
+  std::getline(transcript, step);
+  EXPECT_TRUE(Has(step, "> time 10:30")) << step;
+  EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "\n1 frame run.\n"));
+}
+
+// ---- Memory ---------------------------------------------------------------
+
+TEST_F(Command, MemoryStaysFlatHoweverManyFramesRun) {
+  // Standing at the seller's spot, where every frame draws and calls the most.
+  WriteFile(work_ / "short.scenario", "place 0\nwait 3000\n");
+  WriteFile(work_ / "long.scenario", "place 0\nwait 30000\n");
+  const Outcome shortRun = Run({"--out", "short", "short.scenario"});
+  const Outcome longRun = Run({"--out", "long", "long.scenario"});
+  ASSERT_EQ(shortRun.exitStatus, 0) << shortRun.err;
+  ASSERT_EQ(longRun.exitStatus, 0) << longRun.err;
+  // Kept in memory, the 27,000 frames more would take hundreds of megabytes.
+  EXPECT_LT(longRun.maxResidentKb - shortRun.maxResidentKb, 16 * 1024)
+      << "short " << shortRun.maxResidentKb << " kB, long " << longRun.maxResidentKb << " kB";
+  EXPECT_GT(fs::file_size(work_ / "long" / "calls.txt"), 9 * fs::file_size(work_ / "short" / "calls.txt"))
+      << "every call is written out";
+}
+
+}  // namespace
