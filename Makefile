@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist
+.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -55,13 +55,22 @@ test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every 
 	@$(TEST_STEP) formatting scripts/format.sh --check
 	@scripts/test-summary.sh $(TEST_RESULTS)
 
+# The plug-in live in a window (needs a display): SCENARIO=FILE starts from
+# the end of a scenario, PLAY_ARGS passes more options (newspaper-play --help).
+play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...)
+	cmake --preset sim >/dev/null
+	cmake --build --preset sim -j $(JOBS) --target newspaper-play
+	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
+
 # The frame benchmarks (Google Benchmark): each frame pass against the replay
-# of its own native calls; the table at the end gives the ratios.
+# of its own native calls; the table at the end gives the ratios. Then the
+# play window's picture at 1920 x 1080.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-bench: setup ## runs the frame benchmarks
+bench: setup ## runs the frame and draw-time benchmarks
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/frame-bench $(BENCH_ARGS)
+	build/bench/bench/draw-bench $(BENCH_ARGS)
 
 # Fuzzing (libFuzzer, ASan + UBSan): replays the corpus kept in fuzz/corpus,
 # then fuzzes for FUZZ_SECONDS. New finds go to build/fuzz/found; with

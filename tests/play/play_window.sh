@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real newspaper-play in a window on a virtual X screen of its own, played
+# with real X key events: walk up to the seller, hold E, Down, Enter, Esc, and
+# quit (Ctrl+Q) or interrupt it (SIGINT), recording the session. Then:
+#   - the window showed the menu: the selection frame is red around the first
+#     row after the hold, and around the second after Down;
+#   - the recorded run, replayed by newspaper-sim, names the granted paper and
+#     the 25 cents taken;
+#   - the replay makes the same native calls, frame by frame, as the live session.
+# Every wait is for a condition, with a time limit.
+#   play_window.sh NEWSPAPER_PLAY NEWSPAPER_SIM WORK_DIR quit|interrupt
+set -euo pipefail
+
+play=$1
+sim=$2
+work=$3
+ending=$4
+limit=60  # seconds any one condition may take to come true
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+xvfb=""
+player=""
+cleanup() {
+  [ -n "$player" ] && kill "$player" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in play.out play.err; do [ -f "$log" ] && sed "s/^/$log: /" "$log" >&2; done
+  [ -f session.scenario ] && sed 's/^/recorded: /' session.scenario >&2
+  exit 1
+}
+
+# wait_for WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds.
+wait_for() {
+  local what=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "$what: not within $limit s"
+    sleep 0.1
+  done
+}
+
+# A virtual screen on a display number the server picks itself, so that runs
+# side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>display.txt 2>xvfb.err &
+xvfb=$!
+wait_for "the X server starts" test -s display.txt
+export DISPLAY=":$(head -n 1 display.txt)"
+
+"$play" --window 1920x1080 --place 8 --complete MAR1 --complete RBCH11 \
+  --record session.scenario --calls live-calls.txt >play.out 2>play.err &
+player=$!
+
+window_found() {
+  kill -0 "$player" 2>/dev/null || fail "newspaper-play ended early"
+  xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null
+}
+wait_for "the window opens" window_found
+window=$(head -n 1 window.txt)
+focused() {
+  xdotool windowfocus "$window" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+wait_for "the window takes the keyboard" focused
+
+# The selection frame's red (the game's selection red) at a pixel of the window.
+frame_red_at() {
+  import -window "$window" shot.png 2>/dev/null || return 1
+  local pixel
+  pixel=$(convert shot.png -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p')
+  read -r r g b <<<"$pixel"
+  [ "${r:-0}" -gt 190 ] && [ "$r" -lt 215 ] && [ "$g" -lt 12 ] && [ "$b" -lt 12 ]
+}
+# At 1920 x 1080 the frame's left piece is centred at x 87, around row 1 at
+# y 269; the rows are 54 pixels apart.
+first_row_framed() { frame_red_at 87 269; }
+second_row_framed() { frame_red_at 87 323 && ! frame_red_at 87 269; }
+in_calls() { grep -qF "$1" live-calls.txt 2>/dev/null; }
+recorded() { grep -qx "$1" session.scenario 2>/dev/null; }
+
+xdotool keydown w
+wait_for "the seller greets the player walking up" in_calls "AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE"
+xdotool keyup w
+xdotool keydown e
+wait_for "the menu opens on the first row" first_row_framed
+xdotool keyup e
+xdotool key Down
+wait_for "the selection moves to the second row" second_row_framed
+cp shot.png menu.png
+xdotool key Return
+wait_for "the purchase takes the cash" in_calls "MONEY::_MONEY_DECREMENT_CASH_BALANCE(25)"
+xdotool key Escape
+wait_for "Esc is recorded" recorded "press Esc"
+
+case $ending in
+  quit) xdotool key ctrl+q; said="quit after" ;;
+  interrupt) kill -INT "$player"; said="interrupted after" ;;
+  *) fail "unknown ending $ending" ;;
+esac
+ended() { ! kill -0 "$player" 2>/dev/null; }
+wait_for "newspaper-play ends" ended
+status=0
+wait "$player" || status=$?
+player=""
+[ "$status" -eq 0 ] || fail "newspaper-play exited with status $status"
+grep -q "newspaper-play: $said" play.out || fail "no word of how it ended"
+grep -q "newspaper-play: recorded to session.scenario" play.out || fail "no word of the recording"
+
+"$sim" --out replay session.scenario >replay.out 2>&1 || fail "newspaper-sim cannot replay the recording: $(cat replay.out)"
+grep -q "item granted: DOCUMENT_NEWSPAPER" replay/transcript.txt || fail "the replay grants no newspaper"
+grep -q 'toast "Blackwater Ledger No. 73"' replay/transcript.txt || fail "the replay bought another paper than row 2's"
+grep -q 'cash \$100.00 -> \$99.75' replay/transcript.txt || fail "the replay takes no 25 cents"
+cmp -s live-calls.txt replay/calls.txt ||
+  fail "the replay's native calls differ from the live session's: $(diff live-calls.txt replay/calls.txt | head -n 5)"
+echo "PASS: played, recorded and replayed ($(grep -c '' live-calls.txt) native calls alike)"

@@ -1,0 +1,84 @@
+#pragma once
+// A play session: the live game, what the person presses, the developer
+// keys, the recording and the picture of each frame. The window and its
+// event loop are Main's; everything here runs without a display.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/newspaper-play/FrameDrawer.h"
+#include "tools/newspaper-play/LiveGame.h"
+#include "tools/newspaper-play/PlayerInput.h"
+#include "tools/newspaper-play/Recorder.h"
+
+namespace play {
+
+struct Options {
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  int windowWidth = 0;  // 0: two thirds of the screen
+  int windowHeight = 0;
+  float place = 20.0f;                // where the player starts, from the seller's spot
+  std::optional<int> hour;            // the clock's hour at the start
+  std::vector<std::string> missions;  // completed before the start
+  std::string scenarioFile;           // start from the end of this scenario instead
+  std::string recordFile;
+  std::string callsFile;
+  std::string snapshotDir = ".";
+  std::string pluginPath;
+};
+
+class Session {
+ public:
+  explicit Session(Options options);
+
+  // A fresh game from the start the options give; false, with error(), when it cannot start.
+  bool Start();
+  const std::string& error() const { return error_; }
+
+  void Key(const Binding& binding, bool down, bool repeat, bool ctrl, Device device);
+  void Stick(Walk walk) { input_.Stick(walk); }
+
+  // Plays one frame, unless paused (then only a frame asked for by the step key).
+  bool PlayFrame();
+  // The frame just played, to be drawn.
+  FrameToDraw Picture();
+  // Writes the step still open.
+  void Finish() { recorder_.Finish(); }
+
+  // Whether the picture is to be drawn again without a frame (help, pause, snapshot).
+  bool TakeRedraw() { return std::exchange(redraw_, false); }
+  bool quit() const { return quit_; }
+  int framesPlayed() const { return framesPlayed_; }
+  const LiveGame& game() const { return game_; }
+
+ private:
+  std::string Header() const;
+  bool Restart();
+  void Developer(DevKey key);
+  void Carry(const std::string& stepText);
+  std::string SnapshotPath() const;
+
+  Options options_;
+  LiveGame game_;
+  PlayerInput input_;
+  Recorder recorder_;
+  std::string scenarioText_;
+  std::vector<std::string> missions_;
+  std::string error_;
+  std::string notice_;  // the last developer action, shown in the caption
+  bool help_ = false;
+  bool paused_ = false;
+  bool stepOne_ = false;
+  bool snapshot_ = false;
+  bool quit_ = false;
+  bool redraw_ = false;
+  int framesPlayed_ = 0;
+};
+
+// The help's sections, from the one table of keys and buttons.
+std::vector<preview::PanelSection> HelpSections();
+
+}  // namespace play

@@ -1,0 +1,65 @@
+#include "tools/newspaper-play/Window.h"
+
+namespace play {
+
+Window::Window(int width, int height) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+}
+
+Window::~Window() {
+  if (pad_ != nullptr) SDL_GameControllerClose(pad_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void Window::Show(const preview::Image& picture) {
+  if (texture_ == nullptr || textureWidth_ != picture.width() ||
+      textureHeight_ != picture.height()) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    // cairo's ARGB32 is SDL's ARGB8888: 32-bit pixels in native byte order.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 picture.width(), picture.height());
+    textureWidth_ = picture.width();
+    textureHeight_ = picture.height();
+    SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
+  }
+  cairo_surface_flush(picture.surface());
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(picture.surface()),
+                    cairo_image_surface_get_stride(picture.surface()));
+  Refresh();
+}
+
+void Window::Refresh() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::Connect(int joystickIndex) {
+  if (pad_ == nullptr && SDL_IsGameController(joystickIndex))
+    pad_ = SDL_GameControllerOpen(joystickIndex);
+}
+
+void Window::Disconnect(SDL_JoystickID id) {
+  if (pad_ != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == id) {
+    SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+  }
+}
+
+}  // namespace play
