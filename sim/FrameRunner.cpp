@@ -26,7 +26,8 @@ ScriptRunner* g_startingRunner = nullptr;
 
 ScriptRunner::ScriptRunner(void (*script)(), std::size_t stackBytes)
     : context_(std::make_unique<Context>()), script_(script) {
-  context_->scriptFiber = CreateFiber(stackBytes, [](LPVOID) { Trampoline(); }, nullptr);
+  context_->scriptFiber = CreateFiber(
+      stackBytes, [](LPVOID) { Trampoline(); }, nullptr);
   if (context_->scriptFiber == nullptr) {
     std::fprintf(stderr, "sim: CreateFiber failed (%lu)\n", GetLastError());
     std::abort();

@@ -153,7 +153,8 @@ const NativeInfo* FindNative(std::string_view fullName) {
 std::uint64_t NativeHashOf(std::string_view fullName) {
   const NativeInfo* info = FindNative(fullName);
   if (info == nullptr) {
-    std::fprintf(stderr, "sim: no native named %.*s\n", static_cast<int>(fullName.size()), fullName.data());
+    std::fprintf(stderr, "sim: no native named %.*s\n", static_cast<int>(fullName.size()),
+                 fullName.data());
     std::abort();
   }
   return info->hash;

@@ -24,8 +24,8 @@ HMODULE ModuleHolding(const void* address) {
 }
 
 const std::vector<std::string> kAttachCalls{"scriptRegister", "keyboardHandlerRegister"};
-const std::vector<std::string> kAttachThenDetachCalls{"scriptRegister", "keyboardHandlerRegister",
-                                                      "scriptUnregister", "keyboardHandlerUnregister"};
+const std::vector<std::string> kAttachThenDetachCalls{
+    "scriptRegister", "keyboardHandlerRegister", "scriptUnregister", "keyboardHandlerUnregister"};
 
 // Runs frames, at least `minimumFrames`, until another thread has sent a
 // stream of Shift messages; returns the frames run.
