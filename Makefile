@@ -1,43 +1,63 @@
 # The two commands a fresh machine needs: `make demo` and `make test`.
 # Each first installs what the machine lacks (scripts/setup.sh).
+# `make help` lists every target that has a `## ` comment after its name.
 JOBS ?= $(shell nproc)
+# cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup demo test build-sim build-sanitize build-game build-tsan clean bench fuzz dist play
+.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
 
-setup:
+help: ## lists the targets
+	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+
+setup: ## installs what this machine lacks to build and test (apt-get)
 	@scripts/setup.sh
 
-build-sim: setup
+build-sim: setup ## builds the simulator and the test suites (build/sim)
 	cmake --preset sim >/dev/null
 	cmake --build --preset sim -j $(JOBS)
 
-build-sanitize: setup
+build-sanitize: setup ## the same under AddressSanitizer and UndefinedBehaviorSanitizer
 	cmake --preset sim-sanitize >/dev/null
 	cmake --build --preset sim-sanitize -j $(JOBS)
 
-build-game: setup
+build-game: setup ## builds dist/NewspaperSeller.asi and its Wine test (build/game)
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j $(JOBS)
 
 # The keyboard-thread tests under ThreadSanitizer.
-build-tsan: setup
+build-tsan: setup ## builds the keyboard-thread tests under ThreadSanitizer
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
 
-demo: build-game build-sim
+# Only what the demo needs: the .asi and newspaper-sim, none of the test programs.
+build-demo: setup
+	cmake --preset game >/dev/null
+	cmake --build --preset game -j $(JOBS) --target NewspaperSeller
+	cmake --preset sim >/dev/null
+	cmake --build --preset sim -j $(JOBS) --target newspaper-sim
+
+demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/
 	@echo "Built dist/NewspaperSeller.asi"
 	build/sim/tools/newspaper-sim/newspaper-sim --out out
 
-test: build-game build-sim build-sanitize build-tsan
-	ctest --preset sim -j $(JOBS)
-	ctest --preset sim-sanitize -j $(JOBS)
-	ctest --preset tsan -j $(JOBS)
-	ctest --preset game
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_MERGE=0
+# Every step of the run goes through scripts/test-step.sh, which records it; the
+# last line counts them all: the tests of every ctest preset one by one, and
+# each other step as one check. A step that fails does not stop the others.
+TEST_RESULTS = build/test-results
+TEST_STEP = scripts/test-step.sh $(TEST_RESULTS)
+test: FUZZ_SECONDS = 30
+test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed"
+	@rm -rf $(TEST_RESULTS)
+	@CTEST_PARALLEL_LEVEL=$(JOBS) $(TEST_STEP) --ctest-presets
+	@$(TEST_STEP) fuzz-corpus-replay $(FUZZ_REPLAY)
+	@$(TEST_STEP) fuzz-run $(FUZZ_RUN)
+	@$(TEST_STEP) formatting scripts/format.sh --check
+	@scripts/test-summary.sh $(TEST_RESULTS)
 
 # The plug-in live in a window (needs a display): SCENARIO=FILE starts from
 # the end of a scenario, PLAY_ARGS passes more options (newspaper-play --help).
-play: setup
+play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...)
 	cmake --preset sim >/dev/null
 	cmake --build --preset sim -j $(JOBS) --target newspaper-play
 	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
@@ -46,7 +66,7 @@ play: setup
 # of its own native calls; the table at the end gives the ratios. Then the
 # play window's picture at 1920 x 1080.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-bench: setup
+bench: setup ## runs the frame and draw-time benchmarks
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/frame-bench $(BENCH_ARGS)
@@ -60,21 +80,28 @@ FUZZ_MERGE ?= 1
 # Long enough for about 200 frames of play (fuzz/FuzzTape.h).
 FUZZ_MAX_LEN ?= 2048
 FUZZ_BIN = build/fuzz/fuzz/frame-fuzz
-fuzz: setup
+FUZZ_REPLAY = $(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
+FUZZ_RUN = $(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
+build-fuzz: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p build/fuzz/found
-	$(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
-	$(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
+
+fuzz: build-fuzz ## replays the fuzz corpus, then fuzzes for FUZZ_SECONDS (600)
+	$(FUZZ_REPLAY)
+	$(FUZZ_RUN)
 	if [ "$(FUZZ_MERGE)" = 1 ]; then $(FUZZ_BIN) -merge=1 -artifact_prefix=build/fuzz/ fuzz/corpus build/fuzz/found; fi
+
+format: ## formats the C++ sources with clang-format (.clang-format)
+	scripts/format.sh
 
 # The release: dist/NewspaperSeller-<version>.zip, dist/SHA256SUMS and the
 # debug file dist/NewspaperSeller.asi.debug for reading crash reports.
-dist: setup
+dist: setup ## builds the release archive, its checksums and debug file into dist/
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j $(JOBS) --target dist
 
 # dist/ keeps whatever else was put there.
-clean:
+clean: ## removes the builds and what the build put into dist/
 	scripts/dist-files clean dist
 	rm -rf build

@@ -19,7 +19,7 @@ struct FrameCase {
   bool menuOpen;                  // opened through the seller's "Buy Paper" prompt
   std::int32_t longPageRows = 0;  // > 0: a page of this many rows is registered and shown
   std::int32_t longPageVisible = 8;
-  std::int32_t selection = 0;     // the selected row on that page
+  std::int32_t selection = 0;  // the selected row on that page
 };
 
 class BenchGame {

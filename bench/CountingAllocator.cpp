@@ -80,5 +80,9 @@ void operator delete(void* pointer, std::align_val_t) noexcept { Release(pointer
 void operator delete[](void* pointer, std::align_val_t) noexcept { Release(pointer); }
 void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept { Release(pointer); }
 void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { Release(pointer); }
+void operator delete(void* pointer, std::align_val_t, const std::nothrow_t&) noexcept {
+  Release(pointer);
+}
+void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) noexcept {
+  Release(pointer);
+}

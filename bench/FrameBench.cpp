@@ -23,7 +23,7 @@ namespace {
 
 // ---- Cases -----------------------------------------------------------------
 
-constexpr float kFarAway = 1000.0f;   // beyond the seller's spawn distance
+constexpr float kFarAway = 1000.0f;    // beyond the seller's spawn distance
 constexpr float kAtTheSeller = 20.0f;  // within spawn distance, outside the greeting
 constexpr float kFacingSeller = 2.0f;
 
@@ -141,16 +141,22 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
   static double TimeUnitToNanoseconds(benchmark::TimeUnit unit) {
     switch (unit) {
-      case benchmark::kSecond: return 1e9;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      default: return 1.0;
+      case benchmark::kSecond:
+        return 1e9;
+      case benchmark::kMillisecond:
+        return 1e6;
+      case benchmark::kMicrosecond:
+        return 1e3;
+      default:
+        return 1.0;
     }
   }
 };
 
 void PrintSummary(const SummaryReporter& reporter) {
-  std::printf("\n| case | frame (ns) | replay (ns) | frame / replay | allocations per frame | native calls per frame |\n");
+  std::printf(
+      "\n| case | frame (ns) | replay (ns) | frame / replay | allocations per frame | native calls "
+      "per frame |\n");
   std::printf("|---|---:|---:|---:|---:|---:|\n");
   auto find = [&](const std::string& name) -> const Measured* {
     auto found = reporter.results.find(name);

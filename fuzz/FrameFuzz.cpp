@@ -28,7 +28,8 @@ struct FrameTally {
 FrameTally g_tally;
 
 void Check(std::size_t frame) {
-  std::string broken = g_Menu == nullptr ? "no menu after the start-up" : fuzzing::CheckMenuInvariants(*g_Menu);
+  std::string broken =
+      g_Menu == nullptr ? "no menu after the start-up" : fuzzing::CheckMenuInvariants(*g_Menu);
   if (broken.empty()) return;
   std::fprintf(stderr, "frame-fuzz: after frame %zu: %s\n", frame, broken.c_str());
   std::abort();

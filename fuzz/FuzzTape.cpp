@@ -9,7 +9,7 @@ namespace fuzzing {
 namespace {
 
 constexpr std::array<float, 20> kDistances = {
-    0.0f,  1.0f,   6.4f,   6.5f,   6.6f,   20.0f,  50.0f,   89.9f,   90.0f,   90.1f,
+    0.0f,   1.0f,   6.4f,   6.5f,   6.6f,   20.0f,  50.0f,   89.9f,  90.0f,   90.1f,
     100.0f, 105.0f, 109.9f, 110.0f, 110.1f, 150.0f, 1000.0f, 1.0e6f, 3.0e38f, 45.0f};
 
 // Reads bytes from the front; past the end it reads zeros.
@@ -94,10 +94,14 @@ std::uint8_t DistanceCode(float distance) {
 
 std::int32_t ClockOf(std::uint8_t code, std::int32_t current) {
   switch (code) {
-    case 0: return current;
-    case 0xFF: return std::numeric_limits<std::int32_t>::min();
-    case 0xFE: return std::numeric_limits<std::int32_t>::max();
-    default: return static_cast<std::int8_t>(static_cast<std::uint8_t>(code - 1));
+    case 0:
+      return current;
+    case 0xFF:
+      return std::numeric_limits<std::int32_t>::min();
+    case 0xFE:
+      return std::numeric_limits<std::int32_t>::max();
+    default:
+      return static_cast<std::int8_t>(static_cast<std::uint8_t>(code - 1));
   }
 }
 

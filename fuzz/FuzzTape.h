@@ -66,13 +66,25 @@ struct Tape {
 
 // Control bits of FrameInput::controls.
 enum ControlBit : std::uint8_t {
-  kSelect = 1 << 0, kBack = 1 << 1, kUp = 1 << 2, kDown = 1 << 3,
-  kLeft = 1 << 4, kRight = 1 << 5, kHoldBuy = 1 << 6, kSwitchDevice = 1 << 7,
+  kSelect = 1 << 0,
+  kBack = 1 << 1,
+  kUp = 1 << 2,
+  kDown = 1 << 3,
+  kLeft = 1 << 4,
+  kRight = 1 << 5,
+  kHoldBuy = 1 << 6,
+  kSwitchDevice = 1 << 7,
 };
 // Bits of FrameInput::events.
 enum EventBit : std::uint8_t {
-  kSelectPrompt = 1 << 0, kBackPrompt = 1 << 1, kBuyPrompt = 1 << 2, kSellerDead = 1 << 3,
-  kSellerFleeing = 1 << 4, kSellerRemoved = 1 << 5, kEnterExamples = 1 << 6, kKeyMessage = 1 << 7,
+  kSelectPrompt = 1 << 0,
+  kBackPrompt = 1 << 1,
+  kBuyPrompt = 1 << 2,
+  kSellerDead = 1 << 3,
+  kSellerFleeing = 1 << 4,
+  kSellerRemoved = 1 << 5,
+  kEnterExamples = 1 << 6,
+  kKeyMessage = 1 << 7,
 };
 
 Tape Decode(const std::uint8_t* data, std::size_t size);

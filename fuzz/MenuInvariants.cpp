@@ -20,8 +20,9 @@ std::string CheckPickers(const Submenu& page) {
              std::to_string(picker.valueIndex) + " of " + std::to_string(count) + ")";
     }
     if (picker.currentValue != picker.values[static_cast<std::size_t>(picker.valueIndex)]) {
-      return "picker \"" + picker.text + "\" shows \"" + picker.currentValue + "\" but points at \"" +
-             picker.values[static_cast<std::size_t>(picker.valueIndex)] + "\"";
+      return "picker \"" + picker.text + "\" shows \"" + picker.currentValue +
+             "\" but points at \"" + picker.values[static_cast<std::size_t>(picker.valueIndex)] +
+             "\"";
     }
   }
   return {};
@@ -42,10 +43,13 @@ std::string CheckMenuInvariants(const Menu& menu) {
            std::to_string(page->id) + " (" + std::to_string(rows) + " rows)";
   }
   for (std::int32_t id : menu.history) {
-    if (menu.submenus.count(id) == 0) return "page " + std::to_string(id) + " on the history is not registered";
+    if (menu.submenus.count(id) == 0)
+      return "page " + std::to_string(id) + " on the history is not registered";
   }
   for (const auto& [id, registered] : menu.submenus) {
-    if (registered.id != id) return "page registered under " + std::to_string(id) + " has id " + std::to_string(registered.id);
+    if (registered.id != id)
+      return "page registered under " + std::to_string(id) + " has id " +
+             std::to_string(registered.id);
     std::string picker = CheckPickers(registered);
     if (!picker.empty()) return picker;
   }

@@ -100,7 +100,8 @@ struct Seed {
 
 const std::vector<Seed>& Seeds() {
   static const std::vector<Seed> seeds = {
-      {"walk-up-buy-and-back-out", [](TapeWriter& t) {
+      {"walk-up-buy-and-back-out",
+       [](TapeWriter& t) {
          t.WalkUpAndOpen()
              .Controls(fuzzing::kDown)
              .Buy(kKnown | kInfo | Category(3) | kFitsSatchel | kValid, true)
@@ -109,16 +110,27 @@ const std::vector<Seed>& Seeds() {
              .Idle(3)
              .At(150.0f, 3);
        }},
-      {"walk-in-and-out-at-the-edges", [](TapeWriter& t) {
+      {"walk-in-and-out-at-the-edges",
+       [](TapeWriter& t) {
          t.start().modelLoadFrames = 3;
-         t.At(90.0f, 2).At(89.9f, 6).At(105.0f, 2).At(110.0f, 2).At(110.1f, 2).At(89.9f, 6)
-             .At(6.5f, 2).At(6.4f, 2).At(1000.0f, 2).At(45.0f, 4);
+         t.At(90.0f, 2)
+             .At(89.9f, 6)
+             .At(105.0f, 2)
+             .At(110.0f, 2)
+             .At(110.1f, 2)
+             .At(89.9f, 6)
+             .At(6.5f, 2)
+             .At(6.4f, 2)
+             .At(1000.0f, 2)
+             .At(45.0f, 4);
        }},
-      {"model-never-loads", [](TapeWriter& t) {
+      {"model-never-loads",
+       [](TapeWriter& t) {
          t.start().modelLoadFrames = -1;
          t.At(50.0f, 10).HoldBuyPrompt().At(150.0f, 5);
        }},
-      {"no-missions-empty-page", [](TapeWriter& t) {
+      {"no-missions-empty-page",
+       [](TapeWriter& t) {
          t.WalkUpAndOpen()
              .Controls(fuzzing::kUp)
              .Controls(fuzzing::kDown)
@@ -126,15 +138,33 @@ const std::vector<Seed>& Seeds() {
              .Controls(fuzzing::kLeft | fuzzing::kRight)
              .Controls(fuzzing::kBack)
              .Idle(2);
-       }, 0x00},
-      {"two-editions-browse-wrap", [](TapeWriter& t) {
-         t.WalkUpAndOpen().Controls(fuzzing::kUp, 3).Controls(fuzzing::kDown, 5).Controls(fuzzing::kBack);
-       }, 0x0A},
-      {"trading-hours", [](TapeWriter& t) {
-         t.At(50.0f, 3).Hour(4).Idle(2).Hour(5).Idle(2).Hour(19).Idle(2).Hour(20).Idle(2)
-             .HoldBuyPrompt().Hour(12).Idle(2);
+       },
+       0x00},
+      {"two-editions-browse-wrap",
+       [](TapeWriter& t) {
+         t.WalkUpAndOpen()
+             .Controls(fuzzing::kUp, 3)
+             .Controls(fuzzing::kDown, 5)
+             .Controls(fuzzing::kBack);
+       },
+       0x0A},
+      {"trading-hours",
+       [](TapeWriter& t) {
+         t.At(50.0f, 3)
+             .Hour(4)
+             .Idle(2)
+             .Hour(5)
+             .Idle(2)
+             .Hour(19)
+             .Idle(2)
+             .Hour(20)
+             .Idle(2)
+             .HoldBuyPrompt()
+             .Hour(12)
+             .Idle(2);
        }},
-      {"seller-dies-flees-is-removed", [](TapeWriter& t) {
+      {"seller-dies-flees-is-removed",
+       [](TapeWriter& t) {
          t.At(50.0f, 4)
              .Events(fuzzing::kSellerDead)
              .Idle(2)
@@ -145,7 +175,8 @@ const std::vector<Seed>& Seeds() {
              .At(50.0f, 4)
              .HoldBuyPrompt();
        }},
-      {"shift-browse-example-pages", [](TapeWriter& t) {
+      {"shift-browse-example-pages",
+       [](TapeWriter& t) {
          t.WalkUpAndOpen()
              .Events(fuzzing::kEnterExamples)
              .Controls(fuzzing::kSelect)  // "Change Weather"
@@ -167,25 +198,35 @@ const std::vector<Seed>& Seeds() {
              .Controls(fuzzing::kSelect)  // "Pause Time"
              .Controls(fuzzing::kBack, 3);
        }},
-      {"inventory-placements", [](TapeWriter& t) {
+      {"inventory-placements",
+       [](TapeWriter& t) {
          t.WalkUpAndOpen();
          for (int category = 0; category < 4; ++category) {
            t.Buy(kKnown | kInfo | Category(category) | kValid, true)
-               .Buy(kKnown | kInfo | Category(category) | kFitsUpgrade | kFitsWardrobe | kValid, true)
+               .Buy(kKnown | kInfo | Category(category) | kFitsUpgrade | kFitsWardrobe | kValid,
+                    true)
                .Buy(kKnown | Category(category) | kFitsWardrobe, false)
                .Buy(Category(category) | kFitsSatchel | kValid, false);
          }
          t.Controls(fuzzing::kBack);
        }},
-      {"clock-readings-out-of-range", [](TapeWriter& t) {
+      {"clock-readings-out-of-range",
+       [](TapeWriter& t) {
          FrameInput wild;
          wild.hour = 0xFF;
          wild.minute = 0xFE;
          wild.second = fuzzing::ClockCode(-128);
-         t.WalkUpAndOpen().Events(fuzzing::kEnterExamples).Controls(fuzzing::kDown, 2)
-             .Controls(fuzzing::kSelect).Frame(wild).Controls(fuzzing::kRight).Frame(wild).Idle(2);
+         t.WalkUpAndOpen()
+             .Events(fuzzing::kEnterExamples)
+             .Controls(fuzzing::kDown, 2)
+             .Controls(fuzzing::kSelect)
+             .Frame(wild)
+             .Controls(fuzzing::kRight)
+             .Frame(wild)
+             .Idle(2);
        }},
-      {"gamepad-and-prompts", [](TapeWriter& t) {
+      {"gamepad-and-prompts",
+       [](TapeWriter& t) {
          t.start().gamepad = true;
          t.WalkUpAndOpen()
              .Events(fuzzing::kSelectPrompt)
@@ -195,7 +236,8 @@ const std::vector<Seed>& Seeds() {
              .Events(fuzzing::kBackPrompt)
              .Idle(2);
        }},
-      {"select-and-back-together", [](TapeWriter& t) {
+      {"select-and-back-together",
+       [](TapeWriter& t) {
          t.WalkUpAndOpen()
              .Events(fuzzing::kEnterExamples)
              .Controls(fuzzing::kSelect | fuzzing::kBack)
@@ -203,7 +245,8 @@ const std::vector<Seed>& Seeds() {
              .Controls(fuzzing::kBack)
              .Idle(2);
        }},
-      {"game-window-widths", [](TapeWriter& t) {
+      {"game-window-widths",
+       [](TapeWriter& t) {
          t.start().gameWindow = true;
          t.start().windowWidthSteps = -3;
          t.WalkUpAndOpen().Controls(fuzzing::kDown, 2).Key(255, false).Key(254, false).Idle(2);
@@ -225,7 +268,8 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> bytes = fuzzing::Encode(writer.tape());
     const std::string path = std::string(argv[1]) + "/seed-" + seed.name;
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       std::fprintf(stderr, "seed-corpus: cannot write %s\n", path.c_str());
       return 1;

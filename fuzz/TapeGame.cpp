@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kMissions = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 // The item categories the grant tells apart, and one it does not know.
-constexpr std::array<std::uint32_t, 4> kCategories = {0x80FB92CD, 0x95A6F147, 0xC2286F01, 0x12345678};
+constexpr std::array<std::uint32_t, 4> kCategories = {0x80FB92CD, 0x95A6F147, 0xC2286F01,
+                                                      0x12345678};
 constexpr std::uint32_t kTickJumpMs = 4000;
 constexpr std::int32_t kExamplesPageId = 1;
 
@@ -69,8 +70,10 @@ TapeGame::~TapeGame() {
 void TapeGame::AnswerFromTape() {
   sim::Host& host = sim::Host::Get();
   host.On("CLOCK::GET_CLOCK_HOURS", [this](sim::NativeContext& c) { c.ReturnInt(answers_.hour); });
-  host.On("CLOCK::GET_CLOCK_MINUTES", [this](sim::NativeContext& c) { c.ReturnInt(answers_.minute); });
-  host.On("CLOCK::GET_CLOCK_SECONDS", [this](sim::NativeContext& c) { c.ReturnInt(answers_.second); });
+  host.On("CLOCK::GET_CLOCK_MINUTES",
+          [this](sim::NativeContext& c) { c.ReturnInt(answers_.minute); });
+  host.On("CLOCK::GET_CLOCK_SECONDS",
+          [this](sim::NativeContext& c) { c.ReturnInt(answers_.second); });
 
   auto bit = [this](int n) { return ((answers_.inventory >> n) & 1u) != 0; };
   host.On("ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID", [bit](sim::NativeContext& c) {
@@ -96,7 +99,8 @@ void TapeGame::AnswerFromTape() {
     }
     c.ReturnBool(true);
   });
-  host.On("INVENTORY::_INVENTORY_IS_GUID_VALID", [bit](sim::NativeContext& c) { c.ReturnBool(bit(7)); });
+  host.On("INVENTORY::_INVENTORY_IS_GUID_VALID",
+          [bit](sim::NativeContext& c) { c.ReturnBool(bit(7)); });
   host.On("INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID",
           [this](sim::NativeContext& c) { c.ReturnBool((answers_.inventoryAdded & 1u) != 0); });
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 struct KeyState {
-  std::atomic<std::uint32_t> time{0};  // GetTickCount() when the last message arrived
-  std::atomic<std::int32_t> flagA{0};  // the message's fifth argument
-  std::atomic<std::int32_t> flagB{0};  // the message's sixth argument
+  std::atomic<std::uint32_t> time{0};     // GetTickCount() when the last message arrived
+  std::atomic<std::int32_t> flagA{0};     // the message's fifth argument
+  std::atomic<std::int32_t> flagB{0};     // the message's sixth argument
   std::atomic<std::int32_t> released{0};  // nonzero when the message was a key release
 };
 static_assert(sizeof(KeyState) == 16);

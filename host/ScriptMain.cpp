@@ -62,7 +62,8 @@ void RunFramePass(SellerState& seller) {
   UpdateSeller(seller);
   g_Menu->Update();
   // The Back prompt alone decides, on every page, not only when the menu closes.
-  if (UiPromptHasStandardModeCompleted(g_Menu->backPrompt)) PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
+  if (UiPromptHasStandardModeCompleted(g_Menu->backPrompt))
+    PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
   if (g_Menu->currentSubmenu != nullptr && g_Menu->currentSubmenu->id == kTimePageId) {
     SyncTimePage(*g_Menu->currentSubmenu);
   }

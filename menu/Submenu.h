@@ -22,7 +22,8 @@ class Submenu {
   // Destroys the rows in order, first to last.
   ~Submenu();
 
-  RegularOption* AddRegularOption(const std::string& text, const std::string& footer, Action action);
+  RegularOption* AddRegularOption(const std::string& text, const std::string& footer,
+                                  Action action);
   BoolOption* AddBoolOption(const std::string& text, const std::string& footer, bool* flag,
                             Action action);
   VectorOption* AddVectorOption(const std::string& text, const std::string& footer,

@@ -27,8 +27,9 @@ void Tint(cairo_surface_t* surface, drawcalls::Rgba colour) {
   const int stride = cairo_image_surface_get_stride(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
-  const std::uint32_t factors[4] = {static_cast<std::uint32_t>(colour.b), static_cast<std::uint32_t>(colour.g),
-                                    static_cast<std::uint32_t>(colour.r), static_cast<std::uint32_t>(colour.a)};
+  const std::uint32_t factors[4] = {
+      static_cast<std::uint32_t>(colour.b), static_cast<std::uint32_t>(colour.g),
+      static_cast<std::uint32_t>(colour.r), static_cast<std::uint32_t>(colour.a)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint32_t pixel;
@@ -57,7 +58,8 @@ void AddColour(PangoAttrList* list, drawcalls::Rgba colour, unsigned start, unsi
   fg->start_index = start;
   fg->end_index = end;
   pango_attr_list_insert(list, fg);
-  PangoAttribute* alpha = pango_attr_foreground_alpha_new(static_cast<guint16>(Clamp255(colour.a) * 257));
+  PangoAttribute* alpha =
+      pango_attr_foreground_alpha_new(static_cast<guint16>(Clamp255(colour.a) * 257));
   alpha->start_index = start;
   alpha->end_index = end;
   pango_attr_list_insert(list, alpha);
@@ -74,8 +76,8 @@ constexpr const char* kObjectReplacement = "\xEF\xBF\xBC";  // U+FFFC
 
 // The text of the layout with its attributes; inline images stand as U+FFFC
 // characters shaped to the image's size, keyed by their byte offset.
-std::string BuildLayoutText(const drawcalls::StyledText& style, drawcalls::Rgba drawColour, PangoAttrList* list,
-                            std::map<unsigned, InlineImage>& images) {
+std::string BuildLayoutText(const drawcalls::StyledText& style, drawcalls::Rgba drawColour,
+                            PangoAttrList* list, std::map<unsigned, InlineImage>& images) {
   std::string text;
   for (const drawcalls::TextSpan& span : style.spans) {
     const auto start = static_cast<unsigned>(text.size());
@@ -106,27 +108,33 @@ PangoFontDescription* FontDescription(const drawcalls::StyledText& style) {
   const FontChoice font = FontFor(style.font);
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, font.family.c_str());
-  pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_weight(description,
+                                    font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description,
+                                   font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   if (font.condensed) pango_font_description_set_stretch(description, PANGO_STRETCH_SEMI_CONDENSED);
   // SIZE is the height of the font in screen pixels.
-  pango_font_description_set_absolute_size(description, static_cast<double>(style.size) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(description,
+                                           static_cast<double>(style.size) * PANGO_SCALE);
   return description;
 }
 
 PangoAlignment PangoAlign(drawcalls::TextAlign align) {
   switch (align) {
-    case drawcalls::TextAlign::Center: return PANGO_ALIGN_CENTER;
-    case drawcalls::TextAlign::Right: return PANGO_ALIGN_RIGHT;
-    case drawcalls::TextAlign::Left: break;
+    case drawcalls::TextAlign::Center:
+      return PANGO_ALIGN_CENTER;
+    case drawcalls::TextAlign::Right:
+      return PANGO_ALIGN_RIGHT;
+    case drawcalls::TextAlign::Left:
+      break;
   }
   return PANGO_ALIGN_LEFT;
 }
 
 // ---- Text layout ----------------------------------------------------------
 
-void DrawInlineImages(cairo_t* cr, PangoLayout* layout, const std::map<unsigned, InlineImage>& images,
-                      double left, double top) {
+void DrawInlineImages(cairo_t* cr, PangoLayout* layout,
+                      const std::map<unsigned, InlineImage>& images, double left, double top) {
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
     PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
@@ -138,7 +146,8 @@ void DrawInlineImages(cairo_t* cr, PangoLayout* layout, const std::map<unsigned,
     const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE;
     const InlineImage& image = found->second;
     cairo_save(cr);
-    cairo_translate(cr, left + static_cast<double>(logical.x) / PANGO_SCALE, top + baseline - image.height);
+    cairo_translate(cr, left + static_cast<double>(logical.x) / PANGO_SCALE,
+                    top + baseline - image.height);
     PaintTextureStandIn(cr, image.dictionary, image.name, image.width, image.height);
     cairo_restore(cr);
   } while (pango_layout_iter_next_run(iter));

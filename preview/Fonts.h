@@ -13,7 +13,7 @@ struct FontChoice {
   bool bold = false;
   bool italic = false;
   bool condensed = false;
-  bool known = true;   // false: not one of the game's fonts; drawn in the fallback
+  bool known = true;  // false: not one of the game's fonts; drawn in the fallback
 };
 
 FontChoice FontFor(std::string_view gameFontName);

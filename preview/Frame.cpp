@@ -27,7 +27,8 @@ Gradient ViewGradient(const Scene& scene) {
 void PaintView(cairo_t* cr, const Scene& scene, ScreenSize screen) {
   const Gradient gradient = ViewGradient(scene);
   cairo_pattern_t* sky = cairo_pattern_create_linear(0.0, 0.0, 0.0, screen.height);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, gradient.top.r / 255.0, gradient.top.g / 255.0, gradient.top.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(sky, 0.0, gradient.top.r / 255.0, gradient.top.g / 255.0,
+                                   gradient.top.b / 255.0);
   cairo_pattern_add_color_stop_rgb(sky, 1.0, gradient.bottom.r / 255.0, gradient.bottom.g / 255.0,
                                    gradient.bottom.b / 255.0);
   cairo_set_source(cr, sky);
@@ -46,8 +47,8 @@ PangoLayout* PanelLayout(cairo_t* cr, const char* font, double size) {
   return layout;
 }
 
-void ShowText(cairo_t* cr, const char* font, double size, const std::string& text, double x, double y,
-              double maxWidth = -1.0) {
+void ShowText(cairo_t* cr, const char* font, double size, const std::string& text, double x,
+              double y, double maxWidth = -1.0) {
   PangoLayout* layout = PanelLayout(cr, font, size);
   pango_layout_set_text(layout, text.c_str(), -1);
   if (maxWidth > 0.0) {
@@ -93,7 +94,8 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
   for (const PromptOnScreen& prompt : prompts) {
     const double alpha = prompt.enabled ? 1.0 : 0.45;
     const double labelWidth = TextWidth(cr, "DejaVu Sans", 22.0, prompt.label);
-    const double keyWidth = std::max(32.0, TextWidth(cr, "DejaVu Sans Bold", 18.0, prompt.key) + 14.0);
+    const double keyWidth =
+        std::max(32.0, TextWidth(cr, "DejaVu Sans Bold", 18.0, prompt.key) + 14.0);
     const double x = screen.width - 60.0 - labelWidth - keyWidth - 12.0;
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55 * alpha);
     cairo_rectangle(cr, x - 10.0, y - 6.0, labelWidth + keyWidth + 32.0, 40.0);
@@ -103,7 +105,8 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
     cairo_rectangle(cr, x, y, keyWidth, 28.0);
     cairo_stroke(cr);
     if (prompt.held > 0.0) {
-      cairo_rectangle(cr, x, y + 28.0 - 28.0 * std::min(1.0, prompt.held), keyWidth, 28.0 * std::min(1.0, prompt.held));
+      cairo_rectangle(cr, x, y + 28.0 - 28.0 * std::min(1.0, prompt.held), keyWidth,
+                      28.0 * std::min(1.0, prompt.held));
       cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.35 * alpha);
       cairo_fill(cr);
       cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, alpha);
@@ -167,7 +170,8 @@ drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y)
           mix(gradient.top.b, gradient.bottom.b), 255};
 }
 
-Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene, ScreenSize screen) {
+Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
+                  ScreenSize screen) {
   Image image(static_cast<int>(screen.width), static_cast<int>(screen.height));
   Painter painter(image);
   cairo_t* cr = painter.get();
@@ -225,7 +229,8 @@ Image RenderContactSheet(const std::vector<SheetEntry>& entries, int columns, in
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.85, 0.82, 0.76);
-    ShowText(cr, "DejaVu Sans", 17.0, entries[i].caption, x, y + thumbnailHeight + 5.0, thumbnailWidth);
+    ShowText(cr, "DejaVu Sans", 17.0, entries[i].caption, x, y + thumbnailHeight + 5.0,
+             thumbnailWidth);
   }
   return sheet;
 }

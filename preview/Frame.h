@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "preview/Drawing.h"
-#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Image.h"
+#include "preview/drawcalls/DrawCalls.h"
 
 namespace preview {
 
@@ -36,7 +36,8 @@ struct Scene {
 // The scene's background colour at a point where nothing else is drawn.
 drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
 
-Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene, ScreenSize screen);
+Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
+                  ScreenSize screen);
 // Only what the plug-in drew, in order, onto `cr`.
 void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen);
 

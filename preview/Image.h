@@ -47,7 +47,9 @@ class Painter {
 // process, so that a leak check at exit sees only our own memory. (fontconfig's
 // own caches stay until the process ends: freeing them asserts while pango
 // still holds a cached font; the sanitizer build suppresses them.)
-// Call it once, at the end, when no picture is drawn any more.
-void ReleaseDrawingCaches();
+// Call it once, at the end, when no picture is drawn any more. It waits for
+// pango's own font work still running; false when that did not end in time
+// and the caches were left alone.
+bool ReleaseDrawingCaches();
 
 }  // namespace preview

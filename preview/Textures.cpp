@@ -187,20 +187,32 @@ const StandIn kStandIns[] = {
     {"generic_textures", "selection_box_bg_1c", RowBackground},
     {"generic_textures", "tick_box", TickBox},
     {"generic_textures", "tick", Tick},
-    {"menu_textures", "scroller_left_top", [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, true); }},
-    {"menu_textures", "scroller_left_bottom", [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, true); }},
-    {"menu_textures", "scroller_right_top", [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, false); }},
-    {"menu_textures", "scroller_right_bottom", [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, false); }},
+    {"menu_textures", "scroller_left_top",
+     [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, true); }},
+    {"menu_textures", "scroller_left_bottom",
+     [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, true); }},
+    {"menu_textures", "scroller_right_top",
+     [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, false); }},
+    {"menu_textures", "scroller_right_bottom",
+     [](cairo_t* cr, double w, double h) { ScrollerHalf(cr, w, h, false); }},
     {"menu_textures", "scroller_line_up", LineMarker},
     {"menu_textures", "scroller_line_down", LineMarker},
-    {"menu_textures", "scroller_arrow_top", [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, true); }},
-    {"menu_textures", "scroller_arrow_bottom", [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, false); }},
-    {"menu_textures", "crafting_highlight_l", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
-    {"menu_textures", "crafting_highlight_r", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
-    {"menu_textures", "crafting_highlight_t", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Top); }},
-    {"menu_textures", "crafting_highlight_b", [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Bottom); }},
-    {"menu_textures", "selection_arrow_left", [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, true); }},
-    {"menu_textures", "selection_arrow_right", [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, false); }},
+    {"menu_textures", "scroller_arrow_top",
+     [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, true); }},
+    {"menu_textures", "scroller_arrow_bottom",
+     [](cairo_t* cr, double w, double h) { ArrowMarker(cr, w, h, false); }},
+    {"menu_textures", "crafting_highlight_l",
+     [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
+    {"menu_textures", "crafting_highlight_r",
+     [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Side); }},
+    {"menu_textures", "crafting_highlight_t",
+     [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Top); }},
+    {"menu_textures", "crafting_highlight_b",
+     [](cairo_t* cr, double w, double h) { HighlightPiece(cr, w, h, Edge::Bottom); }},
+    {"menu_textures", "selection_arrow_left",
+     [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, true); }},
+    {"menu_textures", "selection_arrow_right",
+     [](cairo_t* cr, double w, double h) { SelectionArrow(cr, w, h, false); }},
 };
 
 const StandIn* Find(std::string_view dictionary, std::string_view name) {
@@ -227,8 +239,8 @@ void PaintTextureStandIn(cairo_t* cr, std::string_view dictionary, std::string_v
   cairo_restore(cr);
 }
 
-void PaintPlaceholder(cairo_t* cr, std::string_view dictionary, std::string_view name,
-                      double width, double height) {
+void PaintPlaceholder(cairo_t* cr, std::string_view dictionary, std::string_view name, double width,
+                      double height) {
   cairo_save(cr);
   cairo_rectangle(cr, 0.0, 0.0, width, height);
   cairo_clip(cr);

@@ -17,7 +17,7 @@ void PaintTextureStandIn(cairo_t* cr, std::string_view dictionary, std::string_v
                          double width, double height);
 
 // The loud placeholder for an unknown texture.
-void PaintPlaceholder(cairo_t* cr, std::string_view dictionary, std::string_view name,
-                      double width, double height);
+void PaintPlaceholder(cairo_t* cr, std::string_view dictionary, std::string_view name, double width,
+                      double height);
 
 }  // namespace preview

@@ -203,12 +203,10 @@ void DrawMenuFrame(const PageWindow& window) {
   LayoutSpriteByTopLeft(kMenuTextures, "scroller_left_bottom", kMenuLeft, kBottomScrollerTop,
                         kScrollerHalfWidth, kScrollerHeight, kWhite, shownRows);
   LayoutSpriteByTopLeft(kMenuTextures, "scroller_right_bottom", kScrollerRightHalfLeft,
-                        kBottomScrollerTop, kScrollerHalfWidth, kScrollerHeight, kWhite,
-                        shownRows);
-  LayoutSpriteByCentre(kMenuTextures,
-                       window.RowsHiddenBelow() ? "scroller_arrow_bottom" : "scroller_line_down",
-                       kMenuCentreX, kBottomMarkerCentreY, kMarkerWidth, kMarkerHeight, kWhite,
-                       shownRows);
+                        kBottomScrollerTop, kScrollerHalfWidth, kScrollerHeight, kWhite, shownRows);
+  LayoutSpriteByCentre(
+      kMenuTextures, window.RowsHiddenBelow() ? "scroller_arrow_bottom" : "scroller_line_down",
+      kMenuCentreX, kBottomMarkerCentreY, kMarkerWidth, kMarkerHeight, kWhite, shownRows);
 }
 
 void DrawSelectionHighlight(const PageWindow& window) {
@@ -252,9 +250,8 @@ void DrawRow(const Option& row, float slotTop) {
                kRowTextY, slotTop);
     return;
   }
-  LayoutSpriteByCentre(kGenericTextures, "selection_box_bg_1c", kMenuCentreX,
-                       kRowBackgroundCentreY, kMenuWidth, kRowBackgroundHeight,
-                       kRowBackgroundColour, slotTop);
+  LayoutSpriteByCentre(kGenericTextures, "selection_box_bg_1c", kMenuCentreX, kRowBackgroundCentreY,
+                       kMenuWidth, kRowBackgroundHeight, kRowBackgroundColour, slotTop);
   LayoutText(row.text, kFontBody, kTextColour, TextAlign::Left, kRowTextSize, kRowLabelLeftX,
              kRowTextY, slotTop);
 }
@@ -289,8 +286,8 @@ void DrawBoolRow(const BoolOption& row, float slotTop) {
     LayoutSpriteByCentre(kGenericTextures, "tick", kTickCentreX, kRowBackgroundCentreY, kTickSize,
                          kTickSize, kWhite, slotTop);
   }
-  LayoutSpriteByCentre(kGenericTextures, "tick_box", kTickCentreX, kRowBackgroundCentreY,
-                       kTickSize, kTickSize, kWhite, slotTop);
+  LayoutSpriteByCentre(kGenericTextures, "tick_box", kTickCentreX, kRowBackgroundCentreY, kTickSize,
+                       kTickSize, kWhite, slotTop);
 }
 
 // The kind flags choose the drawer; each row is drawn once. Returns false for
@@ -326,8 +323,8 @@ void Menu::Draw() {
   DrawSelectionHighlight(window);
   LayoutText(page.title, kFontTitle, kTextColour, TextAlign::Center, kTitleSize, kMenuCentreX,
              kTitleY);
-  LayoutText(page.subtitle, kFontTitle, kTextColour, TextAlign::Center, kSubtitleSize,
-             kMenuCentreX, kSubtitleY);
+  LayoutText(page.subtitle, kFontTitle, kTextColour, TextAlign::Center, kSubtitleSize, kMenuCentreX,
+             kSubtitleY);
   DrawPageCounter(window);
 
   const auto [first, last] = window.ShownPositions();

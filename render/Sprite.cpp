@@ -13,8 +13,8 @@ constexpr int kDrawOrder = 0;
 constexpr float kUpright = 0.0f;  // heading: no rotation
 }  // namespace
 
-void DrawSprite(const char* dictionary, const char* name, float centreX, float centreY,
-                float width, float height, int r, int g, int b, int a) {
+void DrawSprite(const char* dictionary, const char* name, float centreX, float centreY, float width,
+                float height, int r, int g, int b, int a) {
   NativeCall(kSetScriptGfxDrawOrder, kDrawOrder);
   NativeCall(kDrawSprite, dictionary, name, centreX, centreY, width, height, kUpright, r, g, b, a,
              false);
@@ -32,6 +32,6 @@ void DrawSpriteByTopLeft(const char* dictionary, const char* name, float left, f
   const float widthFraction = SpriteFractionX(width);
   const float heightFraction = SpriteFractionY(height);
   DrawSprite(dictionary, name, SpriteFractionX(left) + widthFraction * 0.5f,
-             SpriteFractionY(top) + heightFraction * 0.5f, widthFraction, heightFraction,
-             colour.r, colour.g, colour.b, colour.a);
+             SpriteFractionY(top) + heightFraction * 0.5f, widthFraction, heightFraction, colour.r,
+             colour.g, colour.b, colour.a);
 }

@@ -12,8 +12,8 @@ struct Colour {
 // Draws the texture `name` of `dictionary` centred at (centreX, centreY) with
 // the given size, all in screen fractions. Every sprite is drawn in the
 // script's draw order 0.
-void DrawSprite(const char* dictionary, const char* name, float centreX, float centreY,
-                float width, float height, int r, int g, int b, int a);
+void DrawSprite(const char* dictionary, const char* name, float centreX, float centreY, float width,
+                float height, int r, int g, int b, int a);
 
 // A sprite in layout pixels, placed by its centre.
 void DrawSpriteByCentre(const char* dictionary, const char* name, float centreX, float centreY,

@@ -20,11 +20,15 @@
 
 // ---- Font table and natives -------------------------------------------------
 
-const std::array<const char*, kFontCount> g_FontNames = {
-    "body",        "body1",       "catalog1",    "catalog2",          "catalog3",
-    "catalog4",    "catalog5",    "chalk",       "Debug_BOLD",        "FixedWidthNumbers",
-    "Font5",       "gamername",   "handwritten", "ledger",            "RockstarTAG",
-    "SOCIAL_CLUB_COND_BOLD",      "title",       "wantedPostersGeneric"};
+const std::array<const char*, kFontCount> g_FontNames = {"body",        "body1",
+                                                         "catalog1",    "catalog2",
+                                                         "catalog3",    "catalog4",
+                                                         "catalog5",    "chalk",
+                                                         "Debug_BOLD",  "FixedWidthNumbers",
+                                                         "Font5",       "gamername",
+                                                         "handwritten", "ledger",
+                                                         "RockstarTAG", "SOCIAL_CLUB_COND_BOLD",
+                                                         "title",       "wantedPostersGeneric"};
 
 namespace {
 

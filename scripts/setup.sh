@@ -37,6 +37,7 @@ packages=(
   "libsdl2-dev:/usr/include/SDL2/SDL.h"
   "xdotool:/usr/bin/xdotool"
   "imagemagick:/usr/bin/import"
+  "clang-format-14:/usr/bin/clang-format-14"
 )
 
 missing=()

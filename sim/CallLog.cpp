@@ -19,7 +19,8 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string FloatText(std::uint64_t raw) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(raw))));
+  std::snprintf(buffer, sizeof buffer, "%g",
+                static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(raw))));
   return buffer;
 }
 
@@ -72,9 +73,15 @@ bool LoggedCall::Is(std::string_view fullName) const {
   return kind == CallKind::Native && info != nullptr && info->IsNamed(fullName);
 }
 
-std::int32_t LoggedCall::Int(std::size_t i) const { return static_cast<std::int32_t>(args.at(i).raw); }
-std::uint32_t LoggedCall::Hash(std::size_t i) const { return static_cast<std::uint32_t>(args.at(i).raw); }
-bool LoggedCall::Bool(std::size_t i) const { return static_cast<std::uint32_t>(args.at(i).raw) != 0; }
+std::int32_t LoggedCall::Int(std::size_t i) const {
+  return static_cast<std::int32_t>(args.at(i).raw);
+}
+std::uint32_t LoggedCall::Hash(std::size_t i) const {
+  return static_cast<std::uint32_t>(args.at(i).raw);
+}
+bool LoggedCall::Bool(std::size_t i) const {
+  return static_cast<std::uint32_t>(args.at(i).raw) != 0;
+}
 float LoggedCall::Float(std::size_t i) const {
   return std::bit_cast<float>(static_cast<std::uint32_t>(args.at(i).raw));
 }

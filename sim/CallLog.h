@@ -24,10 +24,10 @@ enum class CallKind : std::uint8_t { Native, GlobalAccess };
 struct LoggedCall {
   CallKind kind = CallKind::Native;
   int frame = 0;
-  std::uint64_t hash = 0;         // the native's hash, or the global's index
+  std::uint64_t hash = 0;            // the native's hash, or the global's index
   const NativeInfo* info = nullptr;  // null for a native the simulator does not know
   std::vector<LoggedArg> args;
-  std::uint64_t result = 0;       // slot 0 of the answer
+  std::uint64_t result = 0;  // slot 0 of the answer
 
   std::string Name() const;  // "HUD::_UI_PROMPT_SET_ENABLED", or the hash in hex
   bool Is(std::string_view fullName) const;

@@ -8,6 +8,7 @@
 #ifdef _WIN32
 // On Windows the script runs on a real fiber, as the game's host runs it.
 #include "host/Win32.h"
+#include "sim/CurrentFiber.h"
 
 namespace sim {
 
@@ -25,7 +26,8 @@ ScriptRunner* g_startingRunner = nullptr;
 
 ScriptRunner::ScriptRunner(void (*script)(), std::size_t stackBytes)
     : context_(std::make_unique<Context>()), script_(script) {
-  context_->scriptFiber = CreateFiber(stackBytes, [](LPVOID) { Trampoline(); }, nullptr);
+  context_->scriptFiber = CreateFiber(
+      stackBytes, [](LPVOID) { Trampoline(); }, nullptr);
   if (context_->scriptFiber == nullptr) {
     std::fprintf(stderr, "sim: CreateFiber failed (%lu)\n", GetLastError());
     std::abort();
@@ -55,7 +57,7 @@ void ScriptRunner::RunFrame() {
   ScriptRunner* outer = host.activeRunner;
   host.activeRunner = this;
   g_startingRunner = this;
-  context_->hostFiber = GetCurrentFiber();
+  context_->hostFiber = CurrentFiber();
   SwitchToFiber(context_->scriptFiber);
   host.activeRunner = outer;
   ++framesRun_;

@@ -41,7 +41,9 @@ void Host::On(std::string_view fullName, NativeHandler handler) {
   OnHash(NativeHashOf(fullName), std::move(handler));
 }
 
-void Host::OnHash(std::uint64_t hash, NativeHandler handler) { handlers_[hash] = std::move(handler); }
+void Host::OnHash(std::uint64_t hash, NativeHandler handler) {
+  handlers_[hash] = std::move(handler);
+}
 
 void Host::EndFrame() {
   world_->EndFrame();
@@ -96,7 +98,8 @@ void Host::BeginNative(std::uint64_t hash) {
 void Host::PushArgument(std::uint64_t value) { pendingArgs_.push_back(value); }
 
 std::uint64_t* Host::CallNative() {
-  if (quiet_ != nullptr) return quiet_->Answer(pendingHash_, pendingArgs_.data(), pendingArgs_.size());
+  if (quiet_ != nullptr)
+    return quiet_->Answer(pendingHash_, pendingArgs_.data(), pendingArgs_.size());
   result_.fill(0);
   const NativeInfo* info = FindNative(pendingHash_);
   // Copies of pointed-at data are taken before the game acts on them: what
@@ -163,11 +166,17 @@ void Host::LogCall(std::uint64_t hash, const NativeInfo* info) {
 
 // The nine host functions, as the plug-in links against them.
 extern "C" {
-void scriptRegister(HINSTANCE module, void (*scriptMain)()) { sim::Host::Get().Register(module, scriptMain); }
+void scriptRegister(HINSTANCE module, void (*scriptMain)()) {
+  sim::Host::Get().Register(module, scriptMain);
+}
 void scriptUnregister(HINSTANCE module) { sim::Host::Get().Unregister(module); }
 void scriptWait(unsigned long /*waitTime*/) { sim::Host::Get().Wait(); }
-void keyboardHandlerRegister(KeyboardHandler handler) { sim::Host::Get().AddKeyboardHandler(handler); }
-void keyboardHandlerUnregister(KeyboardHandler handler) { sim::Host::Get().RemoveKeyboardHandler(handler); }
+void keyboardHandlerRegister(KeyboardHandler handler) {
+  sim::Host::Get().AddKeyboardHandler(handler);
+}
+void keyboardHandlerUnregister(KeyboardHandler handler) {
+  sim::Host::Get().RemoveKeyboardHandler(handler);
+}
 void nativeInit(unsigned long long hash) { sim::Host::Get().BeginNative(hash); }
 void nativePush64(unsigned long long value) { sim::Host::Get().PushArgument(value); }
 unsigned long long* nativeCall() {

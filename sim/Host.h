@@ -39,7 +39,9 @@ class NativeContext {
   std::int32_t Int(std::size_t i) const { return static_cast<std::int32_t>(Raw(i)); }
   std::uint32_t Hash(std::size_t i) const { return static_cast<std::uint32_t>(Raw(i)); }
   bool Bool(std::size_t i) const { return static_cast<std::uint32_t>(Raw(i)) != 0; }
-  float Float(std::size_t i) const { return std::bit_cast<float>(static_cast<std::uint32_t>(Raw(i))); }
+  float Float(std::size_t i) const {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(Raw(i)));
+  }
   const char* Text(std::size_t i) const { return reinterpret_cast<const char*>(Raw(i)); }
   template <typename T>
   T* Pointer(std::size_t i) const {

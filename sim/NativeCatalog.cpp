@@ -21,6 +21,8 @@ Param Record(const char* name, std::uint32_t bytes, std::uint32_t textSlots) {
 // (what VAR_STRING returns) is the address of a text, so it reads as Text.
 std::vector<NativeInfo> MakeCatalog() {
   return {
+      // One native a line, so that the table reads by hash.
+      // clang-format off
       {0x8E04FEDD28D42462, "AUDIO", "PLAY_PED_AMBIENT_SPEECH_NATIVE", {Handle("speaker"), Record("params", 64, 0b11)}, ReturnKind::Bool},
       {0x67C540AA08E4A6F5, "AUDIO", "PLAY_SOUND_FRONTEND", {Text("audioName"), Text("audioRef"), Bool("p2"), Int("p3")}, ReturnKind::Void},
       {0x6C8065A3B780185B, "AUDIO", "SET_AMBIENT_VOICE_NAME", {Handle("ped"), Text("name")}, ReturnKind::Void},
@@ -111,6 +113,7 @@ std::vector<NativeInfo> MakeCatalog() {
       {0xA3108D6981A5CADB, "UILOG", "_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE", {}, ReturnKind::Void},
       {0xE9990552DEC71600, "UILOG", "_UILOG_PRINT_CACHED_OBJECTIVE", {}, ReturnKind::Void},
       {0xFA233F8FE190514C, "UILOG", "_UILOG_SET_CACHED_OBJECTIVE", {Text("p0")}, ReturnKind::Void},
+      // clang-format on
   };
 }
 
@@ -150,7 +153,8 @@ const NativeInfo* FindNative(std::string_view fullName) {
 std::uint64_t NativeHashOf(std::string_view fullName) {
   const NativeInfo* info = FindNative(fullName);
   if (info == nullptr) {
-    std::fprintf(stderr, "sim: no native named %.*s\n", static_cast<int>(fullName.size()), fullName.data());
+    std::fprintf(stderr, "sim: no native named %.*s\n", static_cast<int>(fullName.size()),
+                 fullName.data());
     std::abort();
   }
   return info->hash;

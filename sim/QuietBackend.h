@@ -59,10 +59,13 @@ class QuietBackend {
     Set(NativeHashOf(fullName), std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y),
         std::bit_cast<std::uint32_t>(z));
   }
-  void SetRaw(std::string_view fullName, std::uint64_t value) { Set(NativeHashOf(fullName), value); }
+  void SetRaw(std::string_view fullName, std::uint64_t value) {
+    Set(NativeHashOf(fullName), value);
+  }
   // An answer for the calls whose argument `index` is `value` (a control
   // hash, a prompt id), before the native's own answer; set again to change it.
-  void SetIntWhen(std::string_view fullName, std::size_t index, std::uint64_t value, std::int32_t answer) {
+  void SetIntWhen(std::string_view fullName, std::size_t index, std::uint64_t value,
+                  std::int32_t answer) {
     SetIntWhen(NativeHashOf(fullName), index, value, answer);
   }
   // The same by the native's hash; looking up a name costs time (and memory).
@@ -78,7 +81,8 @@ class QuietBackend {
       std::fprintf(stderr, "sim: the quiet backend's argument answers are full\n");
       std::abort();
     }
-    argumentAnswers_[argumentAnswerCount_++] = {hash, index, value, static_cast<std::uint32_t>(answer)};
+    argumentAnswers_[argumentAnswerCount_++] = {hash, index, value,
+                                                static_cast<std::uint32_t>(answer)};
   }
 
   // Answers one call; the result stays valid until the next call.

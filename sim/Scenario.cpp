@@ -25,7 +25,9 @@ void Scenario::PlacePlayer(float distance) {
   world_.peds.PlacePlayer({kSellerSpot.x + distance, kSellerSpot.y, kSellerSpot.z});
 }
 
-float Scenario::PlayerDistance() const { return Distance(world_.peds.player().position, kSellerSpot); }
+float Scenario::PlayerDistance() const {
+  return Distance(world_.peds.player().position, kSellerSpot);
+}
 
 bool Scenario::Walk(float units) {
   const Position from = world_.peds.player().position;
@@ -81,9 +83,13 @@ void Scenario::Tap(std::string_view control) {
   runFrame_();
 }
 
-void Scenario::SetHour(int hour) { world_.clock.Set(hour, world_.clock.minute(), world_.clock.second()); }
+void Scenario::SetHour(int hour) {
+  world_.clock.Set(hour, world_.clock.minute(), world_.clock.second());
+}
 
-bool Scenario::SetTime(int hour, int minute, int second) { return world_.clock.Set(hour, minute, second); }
+bool Scenario::SetTime(int hour, int minute, int second) {
+  return world_.clock.Set(hour, minute, second);
+}
 
 PedState* Scenario::Seller() {
   PedState* seller = nullptr;

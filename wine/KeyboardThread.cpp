@@ -12,8 +12,8 @@ DWORD WINAPI RunDelivery(LPVOID deliver) {
 
 DWORD RunOnOtherThread(const std::function<void()>& deliver) {
   DWORD threadId = 0;
-  HANDLE thread = CreateThread(nullptr, 0, RunDelivery, const_cast<std::function<void()>*>(&deliver),
-                               0, &threadId);
+  HANDLE thread = CreateThread(nullptr, 0, RunDelivery,
+                               const_cast<std::function<void()>*>(&deliver), 0, &threadId);
   if (thread == nullptr) return 0;
   WaitForSingleObject(thread, INFINITE);
   CloseHandle(thread);

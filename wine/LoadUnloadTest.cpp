@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Win32.h"
+#include "sim/CurrentFiber.h"
 #include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 #include "wine/KeyboardThread.h"
@@ -23,8 +24,8 @@ HMODULE ModuleHolding(const void* address) {
 }
 
 const std::vector<std::string> kAttachCalls{"scriptRegister", "keyboardHandlerRegister"};
-const std::vector<std::string> kAttachThenDetachCalls{"scriptRegister", "keyboardHandlerRegister",
-                                                      "scriptUnregister", "keyboardHandlerUnregister"};
+const std::vector<std::string> kAttachThenDetachCalls{
+    "scriptRegister", "keyboardHandlerRegister", "scriptUnregister", "keyboardHandlerUnregister"};
 
 // Runs frames, at least `minimumFrames`, until another thread has sent a
 // stream of Shift messages; returns the frames run.
@@ -72,7 +73,7 @@ TEST_F(RealAsiTest, ScriptMainRunsOnAFiberOfItsOwnAndYieldsOncePerFrame) {
   };
   std::vector<Pass> passes;
   host.On("ENTITY::FREEZE_ENTITY_POSITION", [&passes](sim::NativeContext& call) {
-    passes.push_back({call.frame(), GetCurrentFiber(), GetCurrentThreadId()});
+    passes.push_back({call.frame(), sim::CurrentFiber(), GetCurrentThreadId()});
   });
   simtest::LoadedPlugin plugin;
   ASSERT_TRUE(plugin.loaded());
@@ -81,7 +82,7 @@ TEST_F(RealAsiTest, ScriptMainRunsOnAFiberOfItsOwnAndYieldsOncePerFrame) {
   EXPECT_EQ(host.frame(), 10);
 
   ASSERT_TRUE(IsThreadAFiber());
-  void* hostFiber = GetCurrentFiber();
+  void* hostFiber = sim::CurrentFiber();
   ASSERT_EQ(passes.size(), 10u) << "one pass per frame";
   for (std::size_t i = 0; i < passes.size(); ++i) {
     EXPECT_EQ(passes[i].frame, static_cast<int>(i));

@@ -19,8 +19,8 @@ namespace {
 constexpr unsigned long kShiftKey = 16;
 constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
 
-const std::vector<std::string> kUnlockedEditions{"Blackwater Ledger No. 72", "Blackwater Ledger No. 74",
-                                                 "Blackwater Ledger No. 75"};
+const std::vector<std::string> kUnlockedEditions{
+    "Blackwater Ledger No. 72", "Blackwater Ledger No. 74", "Blackwater Ledger No. 75"};
 
 std::vector<std::string> TextsOf(const std::vector<e2e::DrawnText>& drawn) {
   std::vector<std::string> texts;
@@ -38,7 +38,9 @@ class SellerOnTheRealAsi : public simtest::SimTest {
   }
 
   int lastFrame() const { return host.frame() - 1; }
-  std::vector<e2e::DrawnText> DrawnLastFrame() const { return e2e::TextsDrawnIn(host.log(), lastFrame()); }
+  std::vector<e2e::DrawnText> DrawnLastFrame() const {
+    return e2e::TextsDrawnIn(host.log(), lastFrame());
+  }
   bool SoundPlayedLastFrame(const std::string& name) const {
     for (const sim::PlayedSound& sound : host.world().audio.sounds()) {
       if (sound.frame == lastFrame() && sound.name == name) return true;
@@ -118,9 +120,11 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
   EXPECT_TRUE(e2e::Find(DrawnLastFrame(), "Blackwater Ledger 1907 Volume CVI No. 75.").has_value())
       << "the selected row's footer is not drawn";
   // From the pass after the opening one, the player is held still.
-  EXPECT_TRUE(world().peds.player().frozen) << "the player is not held still while the menu is open";
+  EXPECT_TRUE(world().peds.player().frozen)
+      << "the player is not held still while the menu is open";
   scenario.Tap("INPUT_GAME_MENU_UP");
-  EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "1 of 3") << "the ten-row step up does not stop at row 0";
+  EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "1 of 3")
+      << "the ten-row step up does not stop at row 0";
   // Shift released, on another thread: one row at a time again.
   EXPECT_NE(e2e::SendKeyFromOtherThread(kShiftKey, true), GetCurrentThreadId());
   scenario.Tap("INPUT_GAME_MENU_DOWN");
@@ -141,7 +145,8 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
   EXPECT_EQ(toast.textureDict, "inventory_items");
   EXPECT_EQ(toast.icon, sim::NameHash("document_newspaper"));
   EXPECT_TRUE(SoundPlayedLastFrame("SELECT"));
-  EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "3 of 3") << "the menu did not stay on the bought row";
+  EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "3 of 3")
+      << "the menu did not stay on the bought row";
 
   // Back on the seller's page closes the menu; the view leaves the seller's camera; he thanks.
   scenario.Tap("INPUT_GAME_MENU_CANCEL");
@@ -174,7 +179,8 @@ TEST_F(SellerOnTheRealAsi, AGameWindow1280WideScalesTheMenuTexts) {
   const std::vector<e2e::DrawnText> drawn = DrawnLastFrame();
   const std::vector<e2e::DrawnText> labels = e2e::LeftAligned(drawn, "body");
   ASSERT_EQ(TextsOf(labels), kUnlockedEditions);
-  for (const e2e::DrawnText& label : labels) EXPECT_EQ(label.size, "14") << label.markup;  // 22 x 1280 / 1920
+  for (const e2e::DrawnText& label : labels)
+    EXPECT_EQ(label.size, "14") << label.markup;  // 22 x 1280 / 1920
   const auto title = e2e::Find(drawn, "PERIODICO");
   ASSERT_TRUE(title.has_value());
   EXPECT_EQ(title->size, "30");  // 45 x 1280 / 1920
@@ -211,7 +217,8 @@ TEST_F(FourEditionsOnTheRealAsi, TheWholePageFitsALaptopScreen_Screen1366x768) {
                                           "Blackwater Ledger No. 74", "Blackwater Ledger No. 75"};
   const std::vector<e2e::DrawnText> labels = e2e::LeftAligned(DrawnLastFrame(), "body");
   ASSERT_EQ(TextsOf(labels), editions);
-  // 768 / 1080 of the layout: slot 1's label at 253 x 768 / 1080, one pitch of 38.4 below the first.
+  // 768 / 1080 of the layout: slot 1's label at 253 x 768 / 1080, one pitch of 38.4 below the
+  // first.
   EXPECT_NEAR(labels[1].y * 768.0f, 253.0f * 768.0f / 1080.0f + 38.4f, 1e-3f);
   EXPECT_EQ(labels[1].size, "16") << "22 x 768 / 1080 is 15.6";
 

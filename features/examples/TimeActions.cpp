@@ -38,10 +38,17 @@ void SetClockFromRow() {
   int minute = GetClockMinutes();
   int second = GetClockSeconds();
   switch (picker->rowIndex) {
-    case kHourRow: hour = picker->valueIndex; break;
-    case kMinuteRow: minute = picker->valueIndex; break;
-    case kSecondRow: second = picker->valueIndex; break;
-    default: return;
+    case kHourRow:
+      hour = picker->valueIndex;
+      break;
+    case kMinuteRow:
+      minute = picker->valueIndex;
+      break;
+    case kSecondRow:
+      second = picker->valueIndex;
+      break;
+    default:
+      return;
   }
   NativeCall(kSetClockTime, hour, minute, second);
 }

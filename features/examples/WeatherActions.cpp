@@ -11,7 +11,9 @@
 namespace {
 // MISC::SET_WEATHER_TYPE(weather, 1, 1, 0, 0.0, 0): the weather changes to the chosen type.
 constexpr std::uint64_t kSetWeatherType = 0x59174F1AFE095B5A;
-void SetWeatherType(Hash weather) { NativeCall(kSetWeatherType, weather, true, true, false, 0.0f, 0); }
+void SetWeatherType(Hash weather) {
+  NativeCall(kSetWeatherType, weather, true, true, false, 0.0f, 0);
+}
 }  // namespace
 
 void SetWeatherAndNotify(Hash weatherHash) {

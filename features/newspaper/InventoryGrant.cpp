@@ -30,7 +30,8 @@ InventoryGuid InventoryGetGuidFromItemid(const InventoryGuid& parent, Hash item,
   return guid;
 }
 
-// ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID: whether the game knows the item (the whole slot counts).
+// ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID: whether the game knows the item (the whole slot
+// counts).
 constexpr std::uint64_t kItemdatabaseIsKeyValid = 0x6D5D51B188333FD1;
 bool ItemdatabaseIsKeyValid(Hash item) {
   return NativeCall<std::uint64_t>(kItemdatabaseIsKeyValid, item, 0) != 0;
@@ -97,7 +98,8 @@ bool PlaceByCategory(Hash item, Hash category, ItemPlacement& placement) {
       // Not wearable as it is: it goes into the wardrobe container instead.
       const Hash wardrobe = GetHashKey("WARDROBE");
       const Hash wardrobeSlot = GetHashKey("SLOTID_WARDROBE");
-      placement.parentGuid = InventoryGetGuidFromItemid(placement.parentGuid, wardrobe, wardrobeSlot);
+      placement.parentGuid =
+          InventoryGetGuidFromItemid(placement.parentGuid, wardrobe, wardrobeSlot);
       placement.slotId = GetDefaultItemSlotInfo(item, wardrobe);
       return true;
     }

@@ -27,9 +27,9 @@ static_assert(offsetof(ItemPlacement, slotId) == 56);
 
 // What the item database tells about an item; only its category is read.
 struct ItemInfo {
-  std::uint64_t leading[2] = {};  // slots 0-1
-  Hash category = 0;              // low half of slot 2
-  std::uint32_t reserved2 = 0;    // high half of slot 2
+  std::uint64_t leading[2] = {};   // slots 0-1
+  Hash category = 0;               // low half of slot 2
+  std::uint32_t reserved2 = 0;     // high half of slot 2
   std::uint64_t trailing[4] = {};  // slots 3-6
 };
 static_assert(sizeof(ItemInfo) == 56);

@@ -50,8 +50,7 @@ void InitializeMenu() {
 void PopulateNewspaperPage(Submenu* page) {
   for (const Edition& edition : kEditions) {
     if (!MissiondataWasCompleted(edition.mission)) continue;
-    page->AddRegularOption(edition.text, edition.footer, [edition] {
-      BuyNewspaperEdition(edition.itemName, edition.text);
-    });
+    page->AddRegularOption(edition.text, edition.footer,
+                           [edition] { BuyNewspaperEdition(edition.itemName, edition.text); });
   }
 }

@@ -39,11 +39,11 @@ static_assert(sizeof(ToastHeader) == 32);
 // The toast's second record, seven slots: the text and its icon.
 struct ToastContent {
   std::uint64_t reserved0 = 0;
-  TextRef text;                            // slot 1: the name shown
-  const char* textureDict = nullptr;       // slot 2: the icon's texture dictionary
-  std::uint64_t iconHash = 0;              // slot 3
-  std::uint64_t slot4 = 1;                 // slot 4
-  std::uint64_t colourHash = 0;            // slot 5
+  TextRef text;                       // slot 1: the name shown
+  const char* textureDict = nullptr;  // slot 2: the icon's texture dictionary
+  std::uint64_t iconHash = 0;         // slot 3
+  std::uint64_t slot4 = 1;            // slot 4
+  std::uint64_t colourHash = 0;       // slot 5
   std::uint64_t reserved6 = 0;
 };
 static_assert(sizeof(ToastContent) == 56);

@@ -28,8 +28,9 @@ constexpr const char* kSellerVoice = "0627_A_M_M_POOR_HISPANIC_06";
 constexpr const char* kBlipStyle = "BLIP_STYLE_MINIGAME";
 constexpr const char* kBlipSprite = "blip_ambient_newspaper";
 constexpr const char* kBlipName = "Newspaper Seller";
-constexpr const char* kBlipModifierLocked = "BLIP_MODIFIER_LOCKED";          // out of service
-constexpr const char* kBlipModifierOutsideHours = "BLIP_MODIFIER_OUTSIDE_TOD";  // outside trading hours
+constexpr const char* kBlipModifierLocked = "BLIP_MODIFIER_LOCKED";  // out of service
+constexpr const char* kBlipModifierOutsideHours =
+    "BLIP_MODIFIER_OUTSIDE_TOD";  // outside trading hours
 constexpr const char* kScenarioType = "WORLD_HUMAN_SELL_PAPER";
 constexpr float kScenarioHeading = 180.0f;
 constexpr float kPedHeading = 270.0f;
@@ -129,15 +130,20 @@ constexpr std::uint64_t kSetCamFov = 0x27666E5988D9D429;
 constexpr int kFlagCleared = 130;
 constexpr int kFlagsSet[] = {217, 113, 111};
 
-Vector3 GetEntityCoords(Entity entity) { return NativeCall<Vector3>(kGetEntityCoords, entity, true, false); }
+Vector3 GetEntityCoords(Entity entity) {
+  return NativeCall<Vector3>(kGetEntityCoords, entity, true, false);
+}
 
 float GetDistanceBetweenCoords(const Vector3& from, const Vector3& to) {
-  return NativeCall<float>(kGetDistanceBetweenCoords, from.x, from.y, from.z, to.x, to.y, to.z, true);
+  return NativeCall<float>(kGetDistanceBetweenCoords, from.x, from.y, from.z, to.x, to.y, to.z,
+                           true);
 }
 
 bool DoesEntityExist(Entity entity) { return NativeCall<bool>(kDoesEntityExist, entity); }
 
-void UpdatePedVariation(Ped ped) { NativeCall(kUpdatePedVariation, ped, true, true, true, true, true); }
+void UpdatePedVariation(Ped ped) {
+  NativeCall(kUpdatePedVariation, ped, true, true, true, true, true);
+}
 
 void BlipAddModifier(Blip blip, const char* modifier) {
   NativeCall(kBlipAddModifier, blip, GetHashKey(modifier));
@@ -153,7 +159,8 @@ void SetScenarioPointActive(ScenarioPoint point, bool active) {
 
 // Either availability test answering non-zero puts the seller out of service.
 bool SellerOutOfService() {
-  return NativeCall<bool>(kIsEntityDead, g_SellerPed) || NativeCall<bool>(kIsPedFleeing, g_SellerPed);
+  return NativeCall<bool>(kIsEntityDead, g_SellerPed) ||
+         NativeCall<bool>(kIsPedFleeing, g_SellerPed);
 }
 
 void MakeBuyPrompt(SellerState& seller) {
@@ -227,7 +234,8 @@ void PlaySellerSpeech(Ped ped, const char* line) {
   PlayPedAmbientSpeechNative(ped, request);
 }
 
-void UpdateSellerHours(bool outsideHours, Prompt buyPrompt, Blip blip, ScenarioPoint scenarioPoint) {
+void UpdateSellerHours(bool outsideHours, Prompt buyPrompt, Blip blip,
+                       ScenarioPoint scenarioPoint) {
   UiPromptSetEnabled(buyPrompt, !outsideHours);
   if (outsideHours) {
     BlipAddModifier(blip, kBlipModifierOutsideHours);
@@ -249,9 +257,9 @@ void InitSeller(SellerState& seller) {
   NativeCall(kSetBlipSprite, seller.blip, sprite, true);
   NativeCall(kSetBlipName, seller.blip, kBlipName);
   NativeCall(kSetGpsMultiRouteRender, true);
-  seller.scenarioPoint =
-      NativeCall<ScenarioPoint>(kCreateScenarioPointHash, GetHashKey(kScenarioType), kSellerPosition.x,
-                                kSellerPosition.y, kSellerPosition.z, kScenarioHeading, 0, 0, true);
+  seller.scenarioPoint = NativeCall<ScenarioPoint>(
+      kCreateScenarioPointHash, GetHashKey(kScenarioType), kSellerPosition.x, kSellerPosition.y,
+      kSellerPosition.z, kScenarioHeading, 0, 0, true);
   SetScenarioPointActive(seller.scenarioPoint, true);
 }
 

@@ -33,7 +33,9 @@ Tag ReadTag(std::string_view inside) {
   };
   skipSpace();
   const std::size_t nameStart = i;
-  while (i < inside.size() && !std::isspace(static_cast<unsigned char>(inside[i])) && inside[i] != '/') ++i;
+  while (i < inside.size() && !std::isspace(static_cast<unsigned char>(inside[i])) &&
+         inside[i] != '/')
+    ++i;
   if (i == nameStart && i < inside.size() && inside[i] == '/') {
     ++i;
     while (i < inside.size() && !std::isspace(static_cast<unsigned char>(inside[i]))) ++i;
@@ -42,8 +44,8 @@ Tag ReadTag(std::string_view inside) {
   while (i < inside.size()) {
     skipSpace();
     const std::size_t keyStart = i;
-    while (i < inside.size() && inside[i] != '=' && !std::isspace(static_cast<unsigned char>(inside[i])) &&
-           inside[i] != '/')
+    while (i < inside.size() && inside[i] != '=' &&
+           !std::isspace(static_cast<unsigned char>(inside[i])) && inside[i] != '/')
       ++i;
     std::string key = Upper(inside.substr(keyStart, i - keyStart));
     skipSpace();
@@ -57,7 +59,8 @@ Tag ReadTag(std::string_view inside) {
     if (i < inside.size() && (inside[i] == '\'' || inside[i] == '"')) {
       const char quote = inside[i++];
       const std::size_t end = inside.find(quote, i);
-      value = std::string(inside.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+      value = std::string(
+          inside.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
       i = end == std::string_view::npos ? inside.size() : end + 1;
     } else {
       const std::size_t valueStart = i;
@@ -90,12 +93,12 @@ TextAlign AlignOf(const std::string& name) {
 // Colours of the game's HUD palette, by token name.
 const std::map<std::string, Rgba, std::less<>>& Palette() {
   static const std::map<std::string, Rgba, std::less<>> palette = {
-      {"COLOR_WHITE", {255, 255, 255, 255}},     {"COLOR_PURE_WHITE", {255, 255, 255, 255}},
-      {"COLOR_BLACK", {0, 0, 0, 255}},           {"COLOR_GREY", {150, 150, 150, 255}},
-      {"COLOR_RED", {188, 34, 34, 255}},         {"COLOR_YELLOW", {244, 202, 84, 255}},
-      {"COLOR_ORANGE", {227, 134, 45, 255}},     {"COLOR_GREEN", {106, 168, 79, 255}},
-      {"COLOR_BLUE", {84, 130, 189, 255}},       {"COLOR_GOLD", {212, 175, 55, 255}},
-      {"COLOR_OBJECTIVE", {244, 202, 84, 255}},  {"COLOR_BRONZE", {176, 116, 62, 255}},
+      {"COLOR_WHITE", {255, 255, 255, 255}},    {"COLOR_PURE_WHITE", {255, 255, 255, 255}},
+      {"COLOR_BLACK", {0, 0, 0, 255}},          {"COLOR_GREY", {150, 150, 150, 255}},
+      {"COLOR_RED", {188, 34, 34, 255}},        {"COLOR_YELLOW", {244, 202, 84, 255}},
+      {"COLOR_ORANGE", {227, 134, 45, 255}},    {"COLOR_GREEN", {106, 168, 79, 255}},
+      {"COLOR_BLUE", {84, 130, 189, 255}},      {"COLOR_GOLD", {212, 175, 55, 255}},
+      {"COLOR_OBJECTIVE", {244, 202, 84, 255}}, {"COLOR_BRONZE", {176, 116, 62, 255}},
   };
   return palette;
 }
@@ -152,7 +155,8 @@ class Walker {
     }
     // Shown as written, so a mistyped token is visible in the picture.
     TextSpan span;
-    span.text = "~" + std::string(token) + "~";
+    // Appended, not "~" + text: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+    span.text.append("~").append(token).append("~");
     span.unknownToken = true;
     out_.spans.push_back(std::move(span));
   }

@@ -18,9 +18,9 @@ namespace drawcalls {
 enum class TextAlign { Left, Center, Right };
 
 struct TextSpan {
-  std::string text;             // plain text (empty for an image)
-  std::optional<Rgba> colour;   // none: the draw's own colour
-  bool unknownToken = false;    // a "~...~" token the game has no colour for
+  std::string text;            // plain text (empty for an image)
+  std::optional<Rgba> colour;  // none: the draw's own colour
+  bool unknownToken = false;   // a "~...~" token the game has no colour for
   // An inline image.
   bool isImage = false;
   std::string imageDictionary;

@@ -16,7 +16,8 @@ void Audio::Install(Host& host, const Peds& peds) {
   host.On("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE", [this, &peds](NativeContext& call) {
     const auto* request = call.Pointer<const std::uint64_t>(1);
     const bool heard = request != nullptr && peds.Find(call.Int(0)) != nullptr;
-    if (heard) lines_.push_back({call.frame(), call.Int(0), TextAt(request[0]), TextAt(request[1])});
+    if (heard)
+      lines_.push_back({call.frame(), call.Int(0), TextAt(request[0]), TextAt(request[1])});
     call.ReturnBool(heard);
   });
   host.On("AUDIO::PLAY_SOUND_FRONTEND", [this](NativeContext& call) {

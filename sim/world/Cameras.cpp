@@ -29,7 +29,8 @@ void Cameras::Install(Host& host) {
   host.On("CAM::SET_CAM_FOV", [this](NativeContext& call) {
     if (CameraState* camera = Find(call.Int(0))) camera->fieldOfView = call.Float(1);
   });
-  host.On("CAM::RENDER_SCRIPT_CAMS", [this](NativeContext& call) { renderScriptCams_ = call.Bool(0); });
+  host.On("CAM::RENDER_SCRIPT_CAMS",
+          [this](NativeContext& call) { renderScriptCams_ = call.Bool(0); });
   // Destroying every script camera leaves nothing to render but the game's view.
   host.On("CAM::DESTROY_ALL_CAMS", [this](NativeContext&) { cameras_.clear(); });
 }

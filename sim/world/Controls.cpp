@@ -23,8 +23,9 @@ void Controls::Install(Host& host) {
   host.On("PAD::IS_DISABLED_CONTROL_JUST_PRESSED", [this](NativeContext& call) {
     call.ReturnBool(call.Int(0) == group() && JustPressed(call.Hash(1)));
   });
-  host.On("PAD::DISABLE_CONTROL_ACTION",
-          [this](NativeContext& call) { disabled_.insert({call.Int(0), call.Hash(1)}); });
+  host.On("PAD::DISABLE_CONTROL_ACTION", [this](NativeContext& call) {
+    disabled_.insert({call.Int(0), call.Hash(1)});
+  });
 }
 
 void Controls::EndFrame() {

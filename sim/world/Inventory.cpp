@@ -93,9 +93,8 @@ void Inventory::Install(Host& host) {
     std::memcpy(out, guid.data(), sizeof(guid));
     call.ReturnBool(true);
   });
-  host.On("ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID", [this](NativeContext& call) {
-    call.ReturnBool(Find(call.Hash(0)) != nullptr);
-  });
+  host.On("ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID",
+          [this](NativeContext& call) { call.ReturnBool(Find(call.Hash(0)) != nullptr); });
   host.On("ITEMDATABASE::ITEMDATABASE_FILLOUT_ITEM_INFO", [this](NativeContext& call) {
     const ItemRecord* record = Find(call.Hash(0));
     auto* info = call.Pointer<std::uint64_t>(1);
@@ -123,8 +122,8 @@ void Inventory::Install(Host& host) {
     // The placement record starts with the parent guid.
     const Guid parent = ReadGuid(call.Pointer<const void>(2));
     const Guid itemGuid = ReadGuid(call.Pointer<const void>(1));
-    call.ReturnBool(Add(call.frame(), itemGuid, parent, call.Hash(3), call.Hash(4), call.Int(5),
-                        call.Hash(6)));
+    call.ReturnBool(
+        Add(call.frame(), itemGuid, parent, call.Hash(3), call.Hash(4), call.Int(5), call.Hash(6)));
   });
 }
 

@@ -18,7 +18,8 @@ void Map::Install(Host& host) {
       if (BlipState* blip = Find(call.Int(0))) change(*blip, call);
     });
   };
-  onBlip("MAP::SET_BLIP_SPRITE", [](BlipState& blip, NativeContext& call) { blip.sprite = call.Hash(1); });
+  onBlip("MAP::SET_BLIP_SPRITE",
+         [](BlipState& blip, NativeContext& call) { blip.sprite = call.Hash(1); });
   onBlip("MAP::_SET_BLIP_NAME", [](BlipState& blip, NativeContext& call) {
     blip.name = call.Text(1) != nullptr ? call.Text(1) : "";
   });

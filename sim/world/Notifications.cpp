@@ -35,7 +35,8 @@ void Notifications::Install(Host& host, const Texts& texts) {
   });
   host.On("UILOG::_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE",
           [this](NativeContext&) { displayed_ = false; });
-  host.On("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE", [this](NativeContext&) { cachedObjective_.reset(); });
+  host.On("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE",
+          [this](NativeContext&) { cachedObjective_.reset(); });
 }
 
 }  // namespace sim

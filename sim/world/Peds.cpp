@@ -69,7 +69,8 @@ void Peds::Install(Host& host, const Streaming& streaming) {
       call.ReturnInt(0);
       return;
     }
-    const PedState& ped = Create(call.Hash(0), {call.Float(1), call.Float(2), call.Float(3)}, call.Float(4));
+    const PedState& ped =
+        Create(call.Hash(0), {call.Float(1), call.Float(2), call.Float(3)}, call.Float(4));
     call.ReturnInt(ped.handle);
   });
   // Deletes the ped whose handle the pointer holds, and writes 0 there.
@@ -124,7 +125,8 @@ void Peds::Install(Host& host, const Streaming& streaming) {
         [](PedState& ped, NativeContext& call) { call.ReturnInt(ped.outfitCount); });
   onPed("PED::_EQUIP_META_PED_OUTFIT_PRESET",
         [](PedState& ped, NativeContext& call) { ped.outfit = call.Int(1); });
-  onPed("PED::_UPDATE_PED_VARIATION", [](PedState& ped, NativeContext&) { ++ped.variationUpdates; });
+  onPed("PED::_UPDATE_PED_VARIATION",
+        [](PedState& ped, NativeContext&) { ++ped.variationUpdates; });
   onPed("PED::SET_PED_CONFIG_FLAG",
         [](PedState& ped, NativeContext& call) { ped.configFlags[call.Int(1)] = call.Bool(2); });
   onPed("PED::_REQUEST_PED_FACIAL_MOOD_THIS_FRAME",

@@ -28,7 +28,8 @@ void Prompts::Install(Host& host, const Controls& controls) {
            [](PromptState& p, NativeContext&) { p.standardMode = true; });
   onPrompt("HUD::_UI_PROMPT_SET_HOLD_MODE",
            [](PromptState& p, NativeContext& call) { p.holdMilliseconds = call.Int(1); });
-  onPrompt("HUD::_UI_PROMPT_REGISTER_END", [](PromptState& p, NativeContext&) { p.registered = true; });
+  onPrompt("HUD::_UI_PROMPT_REGISTER_END",
+           [](PromptState& p, NativeContext&) { p.registered = true; });
   onPrompt("HUD::_UI_PROMPT_SET_VISIBLE",
            [](PromptState& p, NativeContext& call) { p.visible = call.Bool(1); });
   onPrompt("HUD::_UI_PROMPT_SET_ENABLED",

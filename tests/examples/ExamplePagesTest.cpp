@@ -14,8 +14,9 @@ TEST_F(ExamplesTest, TheThreePagesAreRegisteredWithTheirHeaders) {
     std::int32_t maxVisible;
     std::size_t rows;
   };
-  for (const Expected& e : {Expected{1, "Function Examples", 8, 2}, Expected{3, "Change Weather", 12, 21},
-                            Expected{2, "Change Time", 8, 4}}) {
+  for (const Expected& e :
+       {Expected{1, "Function Examples", 8, 2}, Expected{3, "Change Weather", 12, 21},
+        Expected{2, "Change Time", 8, 4}}) {
     SCOPED_TRACE(e.subtitle);
     const Submenu& page = Page(e.id);
     EXPECT_EQ(page.id, e.id);
@@ -61,7 +62,8 @@ TEST_F(ExamplesTest, ATextMessageTakesFourStepsInOrder) {
                         {"UILOG::_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE", {}},
                         {"UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE", {}}}));
   ShowTextMessage("second");
-  EXPECT_EQ(MessagesShown(), (std::vector<std::string>{"Time ~COLOR_OBJECTIVE~paused~s~", "second"}))
+  EXPECT_EQ(MessagesShown(),
+            (std::vector<std::string>{"Time ~COLOR_OBJECTIVE~paused~s~", "second"}))
       << "each message reaches the player";
 }
 

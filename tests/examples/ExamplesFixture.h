@@ -56,7 +56,8 @@ class ExamplesTest : public simtest::SimTest {
   // The messages the player read in the objective log.
   std::vector<std::string> MessagesShown() {
     std::vector<std::string> texts;
-    for (const sim::TextMessage& message : world().notifications.messages()) texts.push_back(message.text);
+    for (const sim::TextMessage& message : world().notifications.messages())
+      texts.push_back(message.text);
     return texts;
   }
 };

@@ -46,7 +46,8 @@ TEST_F(TimePageTest, ThePageHoldsThreePickersAndThePauseSwitch) {
     EXPECT_EQ(picker.text, pickers[i].text);
     EXPECT_EQ(picker.footer, "");
     ASSERT_EQ(picker.values.size(), pickers[i].values);
-    for (std::size_t v = 0; v < picker.values.size(); ++v) EXPECT_EQ(picker.values[v], std::to_string(v));
+    for (std::size_t v = 0; v < picker.values.size(); ++v)
+      EXPECT_EQ(picker.values[v], std::to_string(v));
     EXPECT_EQ(picker.valueIndex, 0);
     EXPECT_EQ(picker.currentValue, "0");
   }
@@ -83,15 +84,22 @@ TEST_F(TimePageTest, PickersAt235910WrapAndSetTheirPartOfTheClock) {
     log().Clear();
 
     switch (c.step) {
-      case Step::Left: g_Menu->MoveLeft(); break;
-      case Step::Right: g_Menu->MoveRight(); break;
-      case Step::Select: g_Menu->Select(); break;
+      case Step::Left:
+        g_Menu->MoveLeft();
+        break;
+      case Step::Right:
+        g_Menu->MoveRight();
+        break;
+      case Step::Select:
+        g_Menu->Select();
+        break;
     }
 
     EXPECT_EQ(Picker(c.row).valueIndex, c.valueAfter);
     EXPECT_EQ(Picker(c.row).currentValue, std::to_string(c.valueAfter));
-    EXPECT_TRUE(CallsAre(simtest::Only(log(), {"CLOCK::SET_CLOCK_TIME"}),
-                         {{"CLOCK::SET_CLOCK_TIME", {c.clockSet[0], c.clockSet[1], c.clockSet[2]}}}));
+    EXPECT_TRUE(
+        CallsAre(simtest::Only(log(), {"CLOCK::SET_CLOCK_TIME"}),
+                 {{"CLOCK::SET_CLOCK_TIME", {c.clockSet[0], c.clockSet[1], c.clockSet[2]}}}));
     EXPECT_EQ(ClockNow(), c.clockSet);
     g_Menu->LeaveSubmenu();
   }
@@ -141,7 +149,8 @@ TEST_F(TimePageTest, PauseThenUnpause) {
 
 TEST_F(TimePageTest, TheClockActionSetsNothingWithoutAPickerOfItsOwn) {
   std::vector<NoRowOfItsOwn> situations(std::begin(kNoSelectedRow), std::end(kNoSelectedRow));
-  situations.push_back({"the selected row is the pause switch", [] { g_Menu->selectedIndex = kPauseTime; }});
+  situations.push_back(
+      {"the selected row is the pause switch", [] { g_Menu->selectedIndex = kPauseTime; }});
   for (const NoRowOfItsOwn& s : situations) {
     SCOPED_TRACE(s.story);
     BuildMenu();

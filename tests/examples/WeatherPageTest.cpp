@@ -18,13 +18,26 @@ struct WeatherRow {
   const char* weather;
 };
 const WeatherRow kRows[] = {
-    {"High Pressure", "HIGHPRESSURE"}, {"Rain", "RAIN"},           {"Snow", "SNOW"},
-    {"Misty", "MISTY"},                {"Fog", "FOG"},             {"Sunny", "SUNNY"},
-    {"Clouds", "CLOUDS"},              {"Overcast", "OVERCAST"},   {"Thunderstorm", "THUNDERSTORM"},
-    {"Hurricane", "HURRICANE"},        {"Thunder", "THUNDER"},     {"Shower", "SHOWER"},
-    {"Blizzard", "BLIZZARD"},          {"Snow Light", "SNOWLIGHT"}, {"Whiteout", "WHITEOUT"},
-    {"Hail", "HAIL"},                  {"Sleet", "SLEET"},         {"Drizzle", "DRIZZLE"},
-    {"Sandstorm", "SANDSTORM"},        {"Overcast Dark", "OVERCASTDARK"},
+    {"High Pressure", "HIGHPRESSURE"},
+    {"Rain", "RAIN"},
+    {"Snow", "SNOW"},
+    {"Misty", "MISTY"},
+    {"Fog", "FOG"},
+    {"Sunny", "SUNNY"},
+    {"Clouds", "CLOUDS"},
+    {"Overcast", "OVERCAST"},
+    {"Thunderstorm", "THUNDERSTORM"},
+    {"Hurricane", "HURRICANE"},
+    {"Thunder", "THUNDER"},
+    {"Shower", "SHOWER"},
+    {"Blizzard", "BLIZZARD"},
+    {"Snow Light", "SNOWLIGHT"},
+    {"Whiteout", "WHITEOUT"},
+    {"Hail", "HAIL"},
+    {"Sleet", "SLEET"},
+    {"Drizzle", "DRIZZLE"},
+    {"Sandstorm", "SANDSTORM"},
+    {"Overcast Dark", "OVERCASTDARK"},
     {"Ground Blizzard", "GROUNDBLIZZARD"},
 };
 
@@ -43,7 +56,8 @@ TEST_F(ExamplesTest, EveryWeatherRowSetsItsWeatherAndNamesItsRow) {
     g_Menu->Select();
     EXPECT_EQ(world().weather.current, sim::NameHash(kRows[i].weather));
     ASSERT_FALSE(MessagesShown().empty());
-    EXPECT_EQ(MessagesShown().back(), std::string("Set weather type to ~COLOR_OBJECTIVE~") + kRows[i].text + "~s~");
+    EXPECT_EQ(MessagesShown().back(),
+              std::string("Set weather type to ~COLOR_OBJECTIVE~") + kRows[i].text + "~s~");
   }
 }
 
@@ -57,12 +71,13 @@ TEST_F(ExamplesTest, SnowLightIsHashedWhenChosenAndNamedWithItsSpace) {
 
   g_Menu->Select();
 
-  EXPECT_TRUE(CallsAre(simtest::Only(log(), {"MISC::GET_HASH_KEY", "MISC::SET_WEATHER_TYPE",
-                                             "UILOG::_UILOG_SET_CACHED_OBJECTIVE"}),
-                       {{"MISC::GET_HASH_KEY", {"SNOWLIGHT"}},
-                        {"MISC::SET_WEATHER_TYPE", {HashOf("SNOWLIGHT"), true, true, false, 0.0f, 0}},
-                        {"UILOG::_UILOG_SET_CACHED_OBJECTIVE",
-                         {"Set weather type to ~COLOR_OBJECTIVE~Snow Light~s~"}}}));
+  EXPECT_TRUE(
+      CallsAre(simtest::Only(log(), {"MISC::GET_HASH_KEY", "MISC::SET_WEATHER_TYPE",
+                                     "UILOG::_UILOG_SET_CACHED_OBJECTIVE"}),
+               {{"MISC::GET_HASH_KEY", {"SNOWLIGHT"}},
+                {"MISC::SET_WEATHER_TYPE", {HashOf("SNOWLIGHT"), true, true, false, 0.0f, 0}},
+                {"UILOG::_UILOG_SET_CACHED_OBJECTIVE",
+                 {"Set weather type to ~COLOR_OBJECTIVE~Snow Light~s~"}}}));
 }
 
 TEST_F(ExamplesTest, WithoutAChosenRowTheWeatherChangesButNoRowIsNamed) {

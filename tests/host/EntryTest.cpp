@@ -15,8 +15,8 @@ TEST_F(EntryTest, AttachRegistersTheScriptThenTheKeyboardCallback) {
     EXPECT_EQ(host.keyboardHandlers().size(), 1u);
   }
   EXPECT_EQ(host.registrationCalls(),
-            (std::vector<std::string>{"scriptRegister", "keyboardHandlerRegister", "scriptUnregister",
-                                      "keyboardHandlerUnregister"}));
+            (std::vector<std::string>{"scriptRegister", "keyboardHandlerRegister",
+                                      "scriptUnregister", "keyboardHandlerUnregister"}));
   EXPECT_EQ(host.registeredScript(), nullptr);
   EXPECT_TRUE(host.keyboardHandlers().empty());
 }

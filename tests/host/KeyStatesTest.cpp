@@ -84,15 +84,14 @@ TEST_P(ShiftHeldTest, HeldWhileTheLastMessageIsARecentPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShiftHeldTest,
-    ::testing::Values(
-        HeldCase{"pressed just now", 1000, 1000, 0, true},
-        HeldCase{"pressed 29999 ms ago", 1000, 30999, 0, true},
-        HeldCase{"pressed 30000 ms ago", 1000, 31000, 0, false},
-        HeldCase{"released", 1000, 1001, 1, false},
-        // time + 30000 wraps past 2^32: the wrapped sum is small, so the key
-        // does not count as held even though it was pressed just now.
-        HeldCase{"sum wraps around", 0xFFFFF000u, 0xFFFFF001u, 0, false},
-        HeldCase{"sum wraps, clock wrapped too", 0xFFFFF000u, 0x00000010u, 0, true}),
+    ::testing::Values(HeldCase{"pressed just now", 1000, 1000, 0, true},
+                      HeldCase{"pressed 29999 ms ago", 1000, 30999, 0, true},
+                      HeldCase{"pressed 30000 ms ago", 1000, 31000, 0, false},
+                      HeldCase{"released", 1000, 1001, 1, false},
+                      // time + 30000 wraps past 2^32: the wrapped sum is small, so the key
+                      // does not count as held even though it was pressed just now.
+                      HeldCase{"sum wraps around", 0xFFFFF000u, 0xFFFFF001u, 0, false},
+                      HeldCase{"sum wraps, clock wrapped too", 0xFFFFF000u, 0x00000010u, 0, true}),
     [](const ::testing::TestParamInfo<HeldCase>& param) {
       std::string name;
       for (const char* c = param.param.story; *c != 0; ++c) {

@@ -54,7 +54,8 @@ TEST_F(NativeCallTest, ResultsAreReadByType) {
   EXPECT_EQ(NativeCall<std::int32_t>(kTestNative), -2) << "32-bit int from the low half";
   EXPECT_EQ(NativeCall<std::uint32_t>(kTestNative), 0xFFFFFFFEu);
   EXPECT_TRUE(NativeCall<bool>(kTestNative));
-  EXPECT_EQ(NativeCall<TextRef>(kTestNative).value, 0xAAAAAAAAFFFFFFFEull) << "text reference whole";
+  EXPECT_EQ(NativeCall<TextRef>(kTestNative).value, 0xAAAAAAAAFFFFFFFEull)
+      << "text reference whole";
   EXPECT_EQ(NativeCall<std::uint64_t>(kTestNative), 0xAAAAAAAAFFFFFFFEull);
 
   host.OnHash(kTestNative, [](sim::NativeContext& call) { call.ReturnFloat(6.5f); });
@@ -62,17 +63,14 @@ TEST_F(NativeCallTest, ResultsAreReadByType) {
 }
 
 TEST_F(NativeCallTest, APositionIsCopiedFromThreeSlots) {
-  host.OnHash(kTestNative, [](sim::NativeContext& call) {
-    call.ReturnVector3(-4129.051f, -4326.522f, 1.234f);
-  });
+  host.OnHash(kTestNative,
+              [](sim::NativeContext& call) { call.ReturnVector3(-4129.051f, -4326.522f, 1.234f); });
   const Vector3 position = NativeCall<Vector3>(kTestNative);
   EXPECT_EQ(position.x, -4129.051f);
   EXPECT_EQ(position.y, -4326.522f);
   EXPECT_EQ(position.z, 1.234f);
 }
 
-TEST_F(NativeCallTest, ZeroAnswerReadsAsFalse) {
-  EXPECT_FALSE(NativeCall<bool>(kTestNative));
-}
+TEST_F(NativeCallTest, ZeroAnswerReadsAsFalse) { EXPECT_FALSE(NativeCall<bool>(kTestNative)); }
 
 }  // namespace

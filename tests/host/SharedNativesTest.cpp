@@ -19,8 +19,8 @@ TEST_F(SharedNativesTest, AFrontendSoundStopsThenPlaysTheSameSound) {
 
 TEST_F(SharedNativesTest, ALiteralStringIsMadeFromPlainText) {
   const TextRef text = VarString("Buy Paper");
-  EXPECT_TRUE(CallsAre(simtest::AllOf(log()),
-                       {{"MISC::VAR_STRING", {10, "LITERAL_STRING", "Buy Paper"}}}));
+  EXPECT_TRUE(
+      CallsAre(simtest::AllOf(log()), {{"MISC::VAR_STRING", {10, "LITERAL_STRING", "Buy Paper"}}}));
   EXPECT_NE(text.value, 0u) << "the game hands back a text value";
 }
 
@@ -40,9 +40,11 @@ TEST_F(SharedNativesTest, ASpeechRequestCarriesLineVoiceAndTheForcedParameters) 
   ASSERT_EQ(record.record.size(), 8u);
   EXPECT_EQ(record.recordTexts[0], "HOWS_IT_GOING");
   EXPECT_EQ(record.recordTexts[1], "0627_A_M_M_POOR_HISPANIC_06");
-  const std::vector<std::uint64_t> fixedSlots = {record.record[2], record.record[3], record.record[4],
-                                                 record.record[5], record.record[6], record.record[7]};
-  EXPECT_EQ(fixedSlots, (std::vector<std::uint64_t>{0, sim::NameHash("SPEECH_PARAMS_FORCE"), 0, 1, 0, 0}));
+  const std::vector<std::uint64_t> fixedSlots = {record.record[2], record.record[3],
+                                                 record.record[4], record.record[5],
+                                                 record.record[6], record.record[7]};
+  EXPECT_EQ(fixedSlots,
+            (std::vector<std::uint64_t>{0, sim::NameHash("SPEECH_PARAMS_FORCE"), 0, 1, 0, 0}));
   EXPECT_TRUE(simtest::IsCall(log().Named("MISC::GET_HASH_KEY").at(0),
                               {"MISC::GET_HASH_KEY", {"SPEECH_PARAMS_FORCE"}}));
 }

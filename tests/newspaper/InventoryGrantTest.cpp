@@ -36,7 +36,7 @@ struct PlacementCase {
   std::set<std::string> fits;
   bool infoAvailable;
   Parent parent;
-  const char* slot;                     // the slot name the item goes to
+  const char* slot;                    // the slot name the item goes to
   std::vector<std::string> fitsAsked;  // the fit tests, in order
 };
 
@@ -62,8 +62,8 @@ class InventoryGrantTest : public simtest::SimTest {
     std::vector<std::string> slots;
     for (const sim::LoggedCall* call : log().Named("INVENTORY::_INVENTORY_FITS_SLOT_ID")) {
       EXPECT_EQ(call->Hash(0), sim::NameHash(kItem));
-      for (const char* name : {"SLOTID_SATCHEL", "SLOTID_WARDROBE", "SLOTID_UPGRADE",
-                               "SLOTID_ACTIVE_HORSE"}) {
+      for (const char* name :
+           {"SLOTID_SATCHEL", "SLOTID_WARDROBE", "SLOTID_UPGRADE", "SLOTID_ACTIVE_HORSE"}) {
         if (call->Hash(1) == sim::NameHash(name)) slots.emplace_back(name);
       }
     }
@@ -73,26 +73,76 @@ class InventoryGrantTest : public simtest::SimTest {
 
 TEST_F(InventoryGrantTest, EachCategoryRuleChoosesItsContainerAndSlot) {
   const std::vector<PlacementCase> cases = {
-      {"a document that fits the satchel", kOtherCategory, {"SLOTID_SATCHEL"}, true,
-       Parent::CharacterRoot, "SLOTID_SATCHEL", {"SLOTID_SATCHEL"}},
-      {"satchel is tried before the wardrobe", kOtherCategory, {"SLOTID_SATCHEL", "SLOTID_WARDROBE"},
-       true, Parent::CharacterRoot, "SLOTID_SATCHEL", {"SLOTID_SATCHEL"}},
-      {"only the wardrobe slot fits", kOtherCategory, {"SLOTID_WARDROBE"}, true,
-       Parent::CharacterRoot, "SLOTID_WARDROBE", {"SLOTID_SATCHEL", "SLOTID_WARDROBE"}},
-      {"nothing fits: the character's default slot", kOtherCategory, {}, true,
-       Parent::CharacterRoot, kDefaultInCharacter, {"SLOTID_SATCHEL", "SLOTID_WARDROBE"}},
-      {"an upgrade that fits the upgrade slot", kUpgrade, {"SLOTID_UPGRADE", "SLOTID_SATCHEL"}, true,
-       Parent::CharacterRoot, "SLOTID_UPGRADE", {"SLOTID_UPGRADE"}},
-      {"an upgrade that does not fit falls to the default", kUpgrade, {"SLOTID_SATCHEL"}, true,
-       Parent::CharacterRoot, "SLOTID_SATCHEL", {"SLOTID_UPGRADE", "SLOTID_SATCHEL"}},
-      {"a horse goes to the active horse slot untested", kHorse, {"SLOTID_SATCHEL"}, true,
-       Parent::CharacterRoot, "SLOTID_ACTIVE_HORSE", {}},
-      {"clothing that fits the wardrobe slot", kClothing, {"SLOTID_WARDROBE", "SLOTID_SATCHEL"},
-       true, Parent::CharacterRoot, "SLOTID_WARDROBE", {"SLOTID_WARDROBE"}},
-      {"clothing that does not fit goes into the wardrobe container", kClothing,
-       {"SLOTID_SATCHEL"}, true, Parent::Wardrobe, kDefaultInWardrobe, {"SLOTID_WARDROBE"}},
-      {"no item information: the default rule, not the horse rule", kHorse, {"SLOTID_SATCHEL"},
-       false, Parent::CharacterRoot, "SLOTID_SATCHEL", {"SLOTID_SATCHEL"}},
+      {"a document that fits the satchel",
+       kOtherCategory,
+       {"SLOTID_SATCHEL"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_SATCHEL",
+       {"SLOTID_SATCHEL"}},
+      {"satchel is tried before the wardrobe",
+       kOtherCategory,
+       {"SLOTID_SATCHEL", "SLOTID_WARDROBE"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_SATCHEL",
+       {"SLOTID_SATCHEL"}},
+      {"only the wardrobe slot fits",
+       kOtherCategory,
+       {"SLOTID_WARDROBE"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_WARDROBE",
+       {"SLOTID_SATCHEL", "SLOTID_WARDROBE"}},
+      {"nothing fits: the character's default slot",
+       kOtherCategory,
+       {},
+       true,
+       Parent::CharacterRoot,
+       kDefaultInCharacter,
+       {"SLOTID_SATCHEL", "SLOTID_WARDROBE"}},
+      {"an upgrade that fits the upgrade slot",
+       kUpgrade,
+       {"SLOTID_UPGRADE", "SLOTID_SATCHEL"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_UPGRADE",
+       {"SLOTID_UPGRADE"}},
+      {"an upgrade that does not fit falls to the default",
+       kUpgrade,
+       {"SLOTID_SATCHEL"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_SATCHEL",
+       {"SLOTID_UPGRADE", "SLOTID_SATCHEL"}},
+      {"a horse goes to the active horse slot untested",
+       kHorse,
+       {"SLOTID_SATCHEL"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_ACTIVE_HORSE",
+       {}},
+      {"clothing that fits the wardrobe slot",
+       kClothing,
+       {"SLOTID_WARDROBE", "SLOTID_SATCHEL"},
+       true,
+       Parent::CharacterRoot,
+       "SLOTID_WARDROBE",
+       {"SLOTID_WARDROBE"}},
+      {"clothing that does not fit goes into the wardrobe container",
+       kClothing,
+       {"SLOTID_SATCHEL"},
+       true,
+       Parent::Wardrobe,
+       kDefaultInWardrobe,
+       {"SLOTID_WARDROBE"}},
+      {"no item information: the default rule, not the horse rule",
+       kHorse,
+       {"SLOTID_SATCHEL"},
+       false,
+       Parent::CharacterRoot,
+       "SLOTID_SATCHEL",
+       {"SLOTID_SATCHEL"}},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.story);
@@ -114,8 +164,9 @@ TEST_F(InventoryGrantTest, TheCharacterRootIsAskedForFromTheZeroGuid) {
 
   const auto derivations = log().Named("INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID");
   ASSERT_FALSE(derivations.empty());
-  EXPECT_TRUE(simtest::IsCall(derivations[0], {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
-                                               {1, _, HashOf("CHARACTER"), HashOf("SLOTID_NONE"), _}}));
+  EXPECT_TRUE(
+      simtest::IsCall(derivations[0], {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
+                                       {1, _, HashOf("CHARACTER"), HashOf("SLOTID_NONE"), _}}));
   const std::vector<std::uint64_t> zeroGuid(4, 0);
   EXPECT_EQ(derivations[0]->args[1].record, zeroGuid) << "the parent is the all-zero guid";
   EXPECT_EQ(derivations[0]->args[4].record, zeroGuid) << "the output starts zero-filled";
@@ -127,7 +178,8 @@ TEST_F(InventoryGrantTest, AKnownItemCountsByTheWholeSlotOfTheAnswer) {
   host.On("ITEMDATABASE::_ITEMDATABASE_IS_KEY_VALID",
           [](sim::NativeContext& call) { call.ReturnRaw(std::uint64_t{1} << 32); });
 
-  EXPECT_EQ(ResolveItemPlacement(sim::NameHash(kItem)).slotId, sim::NameHash("SLOTID_ACTIVE_HORSE"));
+  EXPECT_EQ(ResolveItemPlacement(sim::NameHash(kItem)).slotId,
+            sim::NameHash("SLOTID_ACTIVE_HORSE"));
 }
 
 TEST_F(InventoryGrantTest, GrantingANewspaperPutsItInTheSatchel) {
@@ -144,9 +196,10 @@ TEST_F(InventoryGrantTest, GrantingANewspaperPutsItInTheSatchel) {
 
   const auto adds = log().Named("INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
   ASSERT_EQ(adds.size(), 1u);
-  EXPECT_TRUE(simtest::IsCall(adds[0], {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID",
-                                        {1, _, _, HashOf("DOCUMENT_NEWSPAPER_ED_13"),
-                                         HashOf("SLOTID_SATCHEL"), 1, HashOf("ADD_REASON_DEFAULT")}}));
+  EXPECT_TRUE(
+      simtest::IsCall(adds[0], {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID",
+                                {1, _, _, HashOf("DOCUMENT_NEWSPAPER_ED_13"),
+                                 HashOf("SLOTID_SATCHEL"), 1, HashOf("ADD_REASON_DEFAULT")}}));
   // The placement the game reads: the parent guid first, slots 4-6 zero,
   // the slot hash in the low half of slot 7.
   const std::vector<std::uint64_t>& placement = adds[0]->args[2].record;
@@ -162,22 +215,23 @@ TEST_F(InventoryGrantTest, TheItemGuidIsDerivedFromThePlacementBeforeTheValidity
   const std::uint32_t newspaper = sim::NameHash("DOCUMENT_NEWSPAPER_ED_12");
   GrantInventoryItem(newspaper);
 
-  const auto calls = simtest::Only(log(), {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
-                                           "INVENTORY::_INVENTORY_IS_GUID_VALID",
-                                           "INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID"});
-  EXPECT_TRUE(CallsAre(calls, {{"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
-                                {1, _, HashOf("CHARACTER"), HashOf("SLOTID_NONE"), _}},
-                               {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
-                                {1, _, HashOf("DOCUMENT_NEWSPAPER_ED_12"), HashOf("SLOTID_SATCHEL"), _}},
-                               {"INVENTORY::_INVENTORY_IS_GUID_VALID", {_}},
-                               {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID", {1, _, _, _, _, 1, _}}}));
+  const auto calls = simtest::Only(
+      log(), {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID", "INVENTORY::_INVENTORY_IS_GUID_VALID",
+              "INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID"});
+  EXPECT_TRUE(
+      CallsAre(calls, {{"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
+                        {1, _, HashOf("CHARACTER"), HashOf("SLOTID_NONE"), _}},
+                       {"INVENTORY::INVENTORY_GET_GUID_FROM_ITEMID",
+                        {1, _, HashOf("DOCUMENT_NEWSPAPER_ED_12"), HashOf("SLOTID_SATCHEL"), _}},
+                       {"INVENTORY::_INVENTORY_IS_GUID_VALID", {_}},
+                       {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID", {1, _, _, _, _, 1, _}}}));
   ASSERT_EQ(calls.size(), 4u);
   const sim::Guid root = inventory().CharacterRoot();
   EXPECT_EQ(calls[1]->args[1].record, (std::vector<std::uint64_t>(root.begin(), root.end())))
       << "the item's guid is asked for under its container";
-  const sim::Guid itemGuid =
-      inventory().Derive(root, newspaper, sim::NameHash("SLOTID_SATCHEL"));
-  EXPECT_EQ(calls[3]->args[1].record, (std::vector<std::uint64_t>(itemGuid.begin(), itemGuid.end())))
+  const sim::Guid itemGuid = inventory().Derive(root, newspaper, sim::NameHash("SLOTID_SATCHEL"));
+  EXPECT_EQ(calls[3]->args[1].record,
+            (std::vector<std::uint64_t>(itemGuid.begin(), itemGuid.end())))
       << "the add gets the derived item guid";
 }
 

@@ -85,7 +85,8 @@ TEST_F(NewspaperPageTest, EachCompletedMissionUnlocksItsEdition) {
       EXPECT_EQ(row.footer, c.footers[i]);
       EXPECT_TRUE(static_cast<bool>(row.action));
     }
-    EXPECT_EQ(log().Count("MISSIONDATA::MISSIONDATA_WAS_COMPLETED"), 4u) << "every edition is checked";
+    EXPECT_EQ(log().Count("MISSIONDATA::MISSIONDATA_WAS_COMPLETED"), 4u)
+        << "every edition is checked";
   }
 }
 
@@ -128,17 +129,18 @@ TEST_F(NewspaperPageTest, APurchaseRunsLineGrantToastAndCashInThatOrder) {
   log().Clear();
   Buy("Blackwater Ledger No. 74");
 
-  EXPECT_TRUE(CallsInclude(
-      simtest::AllOf(log()),
-      {{"AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE", {_, _}},
-       {"MISC::GET_HASH_KEY", {"DOCUMENT_NEWSPAPER_ED_13"}},
-       {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID", {1, _, _, HashOf("DOCUMENT_NEWSPAPER_ED_13"), _, 1, _}},
-       {"MISC::GET_HASH_KEY", {"COLOR_PURE_WHITE"}},
-       {"MISC::GET_HASH_KEY", {"document_newspaper"}},
-       {"MISC::VAR_STRING", {10, "LITERAL_STRING", "Blackwater Ledger No. 74"}},
-       {"UIFEED::_UI_FEED_POST_SAMPLE_TOAST_RIGHT", {_, _, true}},
-       {"MONEY::_MONEY_DECREMENT_CASH_BALANCE", {25}},
-       {"AUDIO::PLAY_SOUND_FRONTEND", {"SELECT", "HUD_SHOP_SOUNDSET", true, 0}}}));
+  EXPECT_TRUE(
+      CallsInclude(simtest::AllOf(log()),
+                   {{"AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE", {_, _}},
+                    {"MISC::GET_HASH_KEY", {"DOCUMENT_NEWSPAPER_ED_13"}},
+                    {"INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID",
+                     {1, _, _, HashOf("DOCUMENT_NEWSPAPER_ED_13"), _, 1, _}},
+                    {"MISC::GET_HASH_KEY", {"COLOR_PURE_WHITE"}},
+                    {"MISC::GET_HASH_KEY", {"document_newspaper"}},
+                    {"MISC::VAR_STRING", {10, "LITERAL_STRING", "Blackwater Ledger No. 74"}},
+                    {"UIFEED::_UI_FEED_POST_SAMPLE_TOAST_RIGHT", {_, _, true}},
+                    {"MONEY::_MONEY_DECREMENT_CASH_BALANCE", {25}},
+                    {"AUDIO::PLAY_SOUND_FRONTEND", {"SELECT", "HUD_SHOP_SOUNDSET", true, 0}}}));
 }
 
 TEST_F(NewspaperPageTest, ThePlayersModelPicksTheBuyingVoice) {

@@ -99,7 +99,8 @@ TEST_F(Gamepad, ItsButtonsAndStickPlayThroughTheWindowsEvents) {
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath);
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
-  EXPECT_TRUE(live == sim::Host::Get().log().Dump()) << "the replay of\n" << recording.str() << "made other calls";
+  EXPECT_TRUE(live == sim::Host::Get().log().Dump()) << "the replay of\n"
+                                                     << recording.str() << "made other calls";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 
 class DrawingCaches : public ::testing::Environment {
  public:
-  void TearDown() override { preview::ReleaseDrawingCaches(); }
+  void TearDown() override {
+    EXPECT_TRUE(preview::ReleaseDrawingCaches()) << "pango's font work did not end";
+  }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDrawingCaches =

@@ -11,9 +11,10 @@ namespace {
 TEST(Fonts, EveryGameFontIsDrawnWithAnInstalledFreeFont) {
   PangoFontMap* fonts = pango_cairo_font_map_get_default();
   PangoContext* context = pango_font_map_create_context(fonts);
-  for (const char* name : {"body", "body1", "catalog1", "catalog2", "catalog3", "catalog4", "catalog5", "chalk",
-                           "Debug_BOLD", "FixedWidthNumbers", "Font5", "gamername", "handwritten", "ledger",
-                           "RockstarTAG", "SOCIAL_CLUB_COND_BOLD", "title", "wantedPostersGeneric"}) {
+  for (const char* name :
+       {"body", "body1", "catalog1", "catalog2", "catalog3", "catalog4", "catalog5", "chalk",
+        "Debug_BOLD", "FixedWidthNumbers", "Font5", "gamername", "handwritten", "ledger",
+        "RockstarTAG", "SOCIAL_CLUB_COND_BOLD", "title", "wantedPostersGeneric"}) {
     const preview::FontChoice font = preview::FontFor(name);
     ASSERT_TRUE(font.known) << name;
     PangoFontDescription* wanted = pango_font_description_new();
@@ -25,7 +26,8 @@ TEST(Fonts, EveryGameFontIsDrawnWithAnInstalledFreeFont) {
     PangoFontDescription* got = pango_font_describe(loaded);
     EXPECT_STRCASEEQ(pango_font_description_get_family(got), font.family.c_str()) << name;
     if (font.condensed) {
-      EXPECT_LT(pango_font_description_get_stretch(got), PANGO_STRETCH_NORMAL) << name << " is a narrow face";
+      EXPECT_LT(pango_font_description_get_stretch(got), PANGO_STRETCH_NORMAL)
+          << name << " is a narrow face";
     }
     pango_font_description_free(got);
     g_object_unref(loaded);

@@ -87,8 +87,9 @@ TEST_F(SellerPagePicture, IsTakenAtTheSimulatedScreenSize) {
 TEST_F(SellerPagePicture, ShowsTheSellersPageWithTheUnlockedEditions) {
   EXPECT_EQ(opened_.title, "PERIODICO");
   EXPECT_EQ(opened_.subtitle, "All");
-  EXPECT_EQ(opened_.rows, (std::vector<std::string>{"Blackwater Ledger No. 72", "Blackwater Ledger No. 73",
-                                                     "Blackwater Ledger No. 74"}));
+  EXPECT_EQ(opened_.rows,
+            (std::vector<std::string>{"Blackwater Ledger No. 72", "Blackwater Ledger No. 73",
+                                      "Blackwater Ledger No. 74"}));
   EXPECT_EQ(opened_.counter, "1 of 3");
 }
 
@@ -129,7 +130,8 @@ TEST_F(SellerPagePicture, UnselectedRowsLieOnTheGreyRowBackground) {
   const double backdrop = view.r * 25.0 / 255.0;
   EXPECT_NEAR(row.r, 50.0 * 110.0 / 255.0 + backdrop * 145.0 / 255.0, 3.0);
   // Between two rows the backdrop shows again (slots 1 and 2 meet at 348).
-  EXPECT_NEAR(Opened().Pixel(480, 2 * kRowPitch + 244 - 1).r, Opened().Pixel(700, 2 * kRowPitch + 243).r * 25.0 / 255.0, 3.0);
+  EXPECT_NEAR(Opened().Pixel(480, 2 * kRowPitch + 244 - 1).r,
+              Opened().Pixel(700, 2 * kRowPitch + 243).r * 25.0 / 255.0, 3.0);
 }
 
 TEST_F(SellerPagePicture, TitleAndSubtitleAreCentredOnTheMenu) {
@@ -148,9 +150,10 @@ TEST_F(SellerPagePicture, RowLabelsStartAt98AndTheCounterEndsAt535) {
   // The counter, grey, on the bottom scroller bar under the third row
   // (y 3 x 54 + 243), above the bar's line at 3 x 54 + 256.5.
   const int counterTop = 3 * kRowPitch + 243;
-  const Columns counter = Find(Opened(), 400, counterTop, 560, counterTop + 12, [](drawcalls::Rgba p) {
-    return p.r > 100 && p.r < 160 && std::abs(p.r - p.g) < 6 && std::abs(p.g - p.b) < 6;
-  });
+  const Columns counter =
+      Find(Opened(), 400, counterTop, 560, counterTop + 12, [](drawcalls::Rgba p) {
+        return p.r > 100 && p.r < 160 && std::abs(p.r - p.g) < 6 && std::abs(p.g - p.b) < 6;
+      });
   ASSERT_GE(counter.right, 0);
   EXPECT_NEAR(counter.right + 1, 535, 3);
 }

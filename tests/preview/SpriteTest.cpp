@@ -3,8 +3,8 @@
 // as a loud placeholder.
 #include <gtest/gtest.h>
 
-#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Frame.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "tests/preview/InkBounds.h"
 
 namespace {
@@ -22,12 +22,19 @@ preview::Image DrawOne(const drawcalls::SpriteDraw& sprite) {
 
 // The selected row's background: 445 x 50 about (312.5, 269).
 drawcalls::SpriteDraw RowBackground(drawcalls::Rgba colour) {
-  return {"generic_textures", "selection_box_bg_1c", 312.5f / 1920.0f, 269.0f / 1080.0f,
-          445.0f / 1920.0f, 50.0f / 1080.0f, 0.0f, colour};
+  return {"generic_textures",
+          "selection_box_bg_1c",
+          312.5f / 1920.0f,
+          269.0f / 1080.0f,
+          445.0f / 1920.0f,
+          50.0f / 1080.0f,
+          0.0f,
+          colour};
 }
 
 TEST(Sprite, IsPlacedByItsCentreAndSizedByItsScreenFractions) {
-  const previewtest::Bounds ink = previewtest::InkBounds(DrawOne(RowBackground({50, 50, 50, 110})), 1);
+  const previewtest::Bounds ink =
+      previewtest::InkBounds(DrawOne(RowBackground({50, 50, 50, 110})), 1);
   EXPECT_EQ(ink.left, 90);
   EXPECT_EQ(ink.right + 1, 535);
   EXPECT_EQ(ink.top, 244);
@@ -54,8 +61,14 @@ TEST(Sprite, TheHeadingTurnsItAboutItsCentre) {
 }
 
 TEST(Sprite, AnUnknownTextureIsALoudPlaceholderWhateverItsColour) {
-  const preview::Image image = DrawOne({"generic_textures", "menu_header_2b", 0.5f, 0.5f, 200.0f / 1920.0f,
-                                        100.0f / 1080.0f, 0.0f, {0, 0, 0, 0}});
+  const preview::Image image = DrawOne({"generic_textures",
+                                        "menu_header_2b",
+                                        0.5f,
+                                        0.5f,
+                                        200.0f / 1920.0f,
+                                        100.0f / 1080.0f,
+                                        0.0f,
+                                        {0, 0, 0, 0}});
   // Fully opaque across its box, in magenta and black only where it is not lettered.
   int magenta = 0;
   for (int y = 490; y < 590; ++y) {

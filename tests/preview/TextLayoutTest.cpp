@@ -13,8 +13,8 @@ namespace {
 
 constexpr preview::ScreenSize kScreen{1920.0, 1080.0};
 
-std::string Markup(int rightMargin, const std::string& align, int letterSpacing, const std::string& text,
-                   int size = 22) {
+std::string Markup(int rightMargin, const std::string& align, int letterSpacing,
+                   const std::string& text, int size = 22) {
   return "<TEXTFORMAT RIGHTMARGIN='" + std::to_string(rightMargin) + "'><P ALIGN='" + align +
          "'><FONT FACE='$body' LETTERSPACING='" + std::to_string(letterSpacing) + "' SIZE='" +
          std::to_string(size) + "'>~s~" + text + "</FONT></P><TEXTFORMAT>";
@@ -43,13 +43,20 @@ class TextAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(TextAlignment, InkSitsWhereTheBoxAndAlignmentPutIt) {
   const AlignmentCase& c = GetParam();
-  const previewtest::Bounds ink = previewtest::InkBounds(Draw(Markup(c.rightMargin, c.align, 0, "HIH"), c.xFraction, 253.0f));
+  const previewtest::Bounds ink =
+      previewtest::InkBounds(Draw(Markup(c.rightMargin, c.align, 0, "HIH"), c.xFraction, 253.0f));
   ASSERT_FALSE(ink.empty());
   constexpr double kSideBearing = 3.0;
   switch (c.anchor) {
-    case 'L': EXPECT_NEAR(ink.left, c.at, kSideBearing); break;
-    case 'C': EXPECT_NEAR(ink.centreX(), c.at, kSideBearing); break;
-    case 'R': EXPECT_NEAR(ink.right + 1, c.at, kSideBearing); break;
+    case 'L':
+      EXPECT_NEAR(ink.left, c.at, kSideBearing);
+      break;
+    case 'C':
+      EXPECT_NEAR(ink.centreX(), c.at, kSideBearing);
+      break;
+    case 'R':
+      EXPECT_NEAR(ink.right + 1, c.at, kSideBearing);
+      break;
   }
   // The top of the line is at y; the capitals start a little below it.
   EXPECT_GE(ink.top, 253);
@@ -61,24 +68,31 @@ TEST_P(TextAlignment, InkSitsWhereTheBoxAndAlignmentPutIt) {
 // up to 535 (x fraction 0, margin 1920 - 535).
 INSTANTIATE_TEST_SUITE_P(
     Layout, TextAlignment,
-    ::testing::Values(AlignmentCase{"LeftLabel", "Left", 98.0f / 1920.0f, 0, 'L', 98.0},
-                      AlignmentCase{"CentredTitle", "Center", 2.0f * 312.5f / 1920.0f - 1.0f, 0, 'C', 312.5},
-                      AlignmentCase{"RightValue", "Right", 0.0f, 1385, 'R', 535.0},
-                      AlignmentCase{"CentreOfAMarginedBox", "Center", 0.25f, 400, 'C', (480.0 + 1520.0) / 2.0},
-                      AlignmentCase{"LeftIgnoresTheMargin", "Left", 0.5f, 600, 'L', 960.0},
-                      AlignmentCase{"RightEndsAtTheMargin", "Right", 0.5f, 100, 'R', 1820.0}),
-    [](const ::testing::TestParamInfo<AlignmentCase>& param) { return std::string(param.param.name); });
+    ::testing::Values(
+        AlignmentCase{"LeftLabel", "Left", 98.0f / 1920.0f, 0, 'L', 98.0},
+        AlignmentCase{"CentredTitle", "Center", 2.0f * 312.5f / 1920.0f - 1.0f, 0, 'C', 312.5},
+        AlignmentCase{"RightValue", "Right", 0.0f, 1385, 'R', 535.0},
+        AlignmentCase{"CentreOfAMarginedBox", "Center", 0.25f, 400, 'C', (480.0 + 1520.0) / 2.0},
+        AlignmentCase{"LeftIgnoresTheMargin", "Left", 0.5f, 600, 'L', 960.0},
+        AlignmentCase{"RightEndsAtTheMargin", "Right", 0.5f, 100, 'R', 1820.0}),
+    [](const ::testing::TestParamInfo<AlignmentCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(TextLayout, LetterSpacingWidensTheLineByItsPixelsPerCharacter) {
-  const previewtest::Bounds tight = previewtest::InkBounds(Draw(Markup(0, "Left", 0, "HHHHH"), 0.1f, 300.0f));
-  const previewtest::Bounds spaced = previewtest::InkBounds(Draw(Markup(0, "Left", 6, "HHHHH"), 0.1f, 300.0f));
+  const previewtest::Bounds tight =
+      previewtest::InkBounds(Draw(Markup(0, "Left", 0, "HHHHH"), 0.1f, 300.0f));
+  const previewtest::Bounds spaced =
+      previewtest::InkBounds(Draw(Markup(0, "Left", 6, "HHHHH"), 0.1f, 300.0f));
   // Four gaps between five letters, 6 pixels each.
   EXPECT_NEAR((spaced.right - spaced.left) - (tight.right - tight.left), 4 * 6, 3);
 }
 
 TEST(TextLayout, SizeIsTheFontHeightInPixels) {
-  const previewtest::Bounds small = previewtest::InkBounds(Draw(Markup(0, "Left", 0, "H", 20), 0.1f, 300.0f));
-  const previewtest::Bounds large = previewtest::InkBounds(Draw(Markup(0, "Left", 0, "H", 40), 0.1f, 300.0f));
+  const previewtest::Bounds small =
+      previewtest::InkBounds(Draw(Markup(0, "Left", 0, "H", 20), 0.1f, 300.0f));
+  const previewtest::Bounds large =
+      previewtest::InkBounds(Draw(Markup(0, "Left", 0, "H", 40), 0.1f, 300.0f));
   const int smallHeight = small.bottom - small.top + 1;
   const int largeHeight = large.bottom - large.top + 1;
   EXPECT_NEAR(largeHeight, 2 * smallHeight, 2);

@@ -10,7 +10,8 @@ using drawcalls::TextAlign;
 
 TEST(TextMarkup, TheMenuTitleReadsBackItsStyleAndText) {
   const drawcalls::StyledText title = ParseTextMarkup(
-      "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' SIZE='45'>"
+      "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
+      "SIZE='45'>"
       "~s~PERIODICO</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(title.rightMargin, 0);
   EXPECT_EQ(title.align, TextAlign::Center);
@@ -19,12 +20,14 @@ TEST(TextMarkup, TheMenuTitleReadsBackItsStyleAndText) {
   EXPECT_EQ(title.size, 45);
   ASSERT_EQ(title.spans.size(), 1u);
   EXPECT_EQ(title.spans[0].text, "PERIODICO");
-  EXPECT_FALSE(title.spans[0].colour.has_value()) << "after ~s~ the text takes the draw's own colour";
+  EXPECT_FALSE(title.spans[0].colour.has_value())
+      << "after ~s~ the text takes the draw's own colour";
 }
 
 TEST(TextMarkup, TheCounterKeepsItsMarginAndNegativeSpacing) {
   const drawcalls::StyledText counter = ParseTextMarkup(
-      "<TEXTFORMAT RIGHTMARGIN='1385'><P ALIGN='Right'><FONT FACE='$body' LETTERSPACING='-1' SIZE='20'>"
+      "<TEXTFORMAT RIGHTMARGIN='1385'><P ALIGN='Right'><FONT FACE='$body' LETTERSPACING='-1' "
+      "SIZE='20'>"
       "~s~1 of 3</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(counter.rightMargin, 1385);
   EXPECT_EQ(counter.align, TextAlign::Right);
@@ -33,8 +36,7 @@ TEST(TextMarkup, TheCounterKeepsItsMarginAndNegativeSpacing) {
 }
 
 TEST(TextMarkup, ColourTokensSwitchTheColourAndTildeSReturnsToTheDrawColour) {
-  const drawcalls::StyledText text =
-      ParseTextMarkup("~s~Bought ~COLOR_OBJECTIVE~No. 72~s~ today");
+  const drawcalls::StyledText text = ParseTextMarkup("~s~Bought ~COLOR_OBJECTIVE~No. 72~s~ today");
   ASSERT_EQ(text.spans.size(), 3u);
   EXPECT_EQ(text.spans[0].text, "Bought ");
   EXPECT_FALSE(text.spans[0].colour.has_value());

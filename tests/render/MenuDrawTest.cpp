@@ -31,8 +31,8 @@ using simtest::ExpectedCall;
 
 // ---- Fixture and expected sprites --------------------------------------------
 
-const std::vector<Screen> kScreens = {rendertest::kFullHd, rendertest::kQuadHd,
-                                      rendertest::kLaptop, rendertest::kHd};
+const std::vector<Screen> kScreens = {rendertest::kFullHd, rendertest::kQuadHd, rendertest::kLaptop,
+                                      rendertest::kHd};
 
 std::string ScreenName(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
@@ -101,8 +101,8 @@ class MenuDrawTest : public rendertest::ScreenTest {
     const float bottom = static_cast<float>(shown) * R();
     return {
         ByTopLeft("generic_textures", "inkroller_1a", L(25), L(25), L(575), L(1025), 0, 0, 0, 230),
-        ByTopLeft("generic_textures", "menu_header_1a", L(90), L(51), L(445), L(110), 255, 255,
-                  255, 255),
+        ByTopLeft("generic_textures", "menu_header_1a", L(90), L(51), L(445), L(110), 255, 255, 255,
+                  255),
         ByCentre("generic_textures", "menu_bar", L(312.5f), L(971.5f), L(445), L(2), 255, 255, 255,
                  175),
         ByTopLeft("menu_textures", "scroller_left_top", L(90), L(215), L(207.5f), L(25), 255, 255,
@@ -124,14 +124,14 @@ class MenuDrawTest : public rendertest::ScreenTest {
   std::vector<ExpectedCall> SelectionFrame(int slot) const {
     const float top = static_cast<float>(slot) * R();
     return {
-        ByCentre("menu_textures", "crafting_highlight_l", L(87), top + L(269.0f), L(19), L(54),
-                 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_l", L(87), top + L(269.0f), L(19), L(54), 204,
+                 0, 0, 255),
         ByCentre("menu_textures", "crafting_highlight_r", L(538), top + L(269.0f), L(19), L(54),
                  204, 0, 0, 255),
-        ByCentre("menu_textures", "crafting_highlight_t", L(312.5f), top + L(247.0f), L(453),
-                 L(22), 204, 0, 0, 255),
-        ByCentre("menu_textures", "crafting_highlight_b", L(312.5f), top + L(291.0f), L(453),
-                 L(22), 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_t", L(312.5f), top + L(247.0f), L(453), L(22),
+                 204, 0, 0, 255),
+        ByCentre("menu_textures", "crafting_highlight_b", L(312.5f), top + L(291.0f), L(453), L(22),
+                 204, 0, 0, 255),
     };
   }
 
@@ -209,7 +209,8 @@ TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
   ASSERT_EQ(subtitle.size(), 1u);
   EXPECT_EQ(title[0].markup,
             "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
-            "SIZE='" + std::to_string(Size(45)) + "'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
+            "SIZE='" +
+                std::to_string(Size(45)) + "'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
   EXPECT_EQ(title[0].x, CentredX());
   EXPECT_EQ(title[0].y, L(81.25f) / static_cast<float>(H()));
   EXPECT_EQ(subtitle[0].face, "title");
@@ -226,7 +227,8 @@ TEST_P(MenuDrawOnScreenTest, APageWithoutRowsShowsItsFrameHeaderAndOneOfZero) {
   DrawWithSelected(0);
   std::vector<ExpectedCall> sprites = Frame(0, "scroller_line_up", "scroller_line_down");
   for (ExpectedCall& piece : SelectionFrame(0)) sprites.push_back(piece);
-  EXPECT_TRUE(CallsAre(SpriteCalls(), sprites)) << "the bottom bar sits at 244, the frame in slot 0";
+  EXPECT_TRUE(CallsAre(SpriteCalls(), sprites))
+      << "the bottom bar sits at 244, the frame in slot 0";
   EXPECT_EQ(rendertest::DrawOrder(log()).size(), 9u + 4u + 3u);
   EXPECT_EQ(rendertest::TextsReading(log(), "PERIODICO").size(), 1u);
   EXPECT_EQ(rendertest::TextsReading(log(), "Blackwater Ledger").size(), 1u);
@@ -322,13 +324,13 @@ TEST_P(MenuWindowTest, EightOfTwentyRowsShowAroundTheSelection) {
       << "the selected row's footer";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TwentyRowsEightShown, MenuWindowTest,
-    testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kWindowCases)),
-    [](const testing::TestParamInfo<std::tuple<Screen, WindowCase>>& test) {
-      return ScreenName(std::get<0>(test.param)) + "_selected" +
-             std::to_string(std::get<1>(test.param).selected);
-    });
+INSTANTIATE_TEST_SUITE_P(TwentyRowsEightShown, MenuWindowTest,
+                         testing::Combine(testing::ValuesIn(kScreens),
+                                          testing::ValuesIn(kWindowCases)),
+                         [](const testing::TestParamInfo<std::tuple<Screen, WindowCase>>& test) {
+                           return ScreenName(std::get<0>(test.param)) + "_selected" +
+                                  std::to_string(std::get<1>(test.param).selected);
+                         });
 
 TEST_F(MenuDrawTest, SlotTwosBackgroundIsCentredAt377PixelsOnAFullHdScreen) {
   AddPlainRows(4);
@@ -350,7 +352,8 @@ TEST_F(MenuDrawTest, ALongerPageShowsTwelveRowsWhenItsWindowHoldsTwelve) {
   ASSERT_EQ(labels.size(), 12u);
   EXPECT_EQ(labels.front().text, "Row 4");
   EXPECT_EQ(labels.back().text, "Row 15");
-  EXPECT_TRUE(CallsAre(SpriteCalls(0, 9), Frame(12, "scroller_arrow_top", "scroller_arrow_bottom")));
+  EXPECT_TRUE(
+      CallsAre(SpriteCalls(0, 9), Frame(12, "scroller_arrow_top", "scroller_arrow_bottom")));
   EXPECT_TRUE(CallsAre(SpriteCalls(9, 4), SelectionFrame(11)));
 }
 
@@ -366,17 +369,35 @@ TEST_F(MenuDrawTest, RowsAreLayeredAfterTheHeaderEachWithItsFooterRightAfterItWh
   page.AddSubmenuOption("Time", "Set the clock", 3);
   DrawWithSelected(0);
 
-  const std::vector<std::string> expected = {
-      "sprite inkroller_1a", "sprite menu_header_1a", "sprite menu_bar",
-      "sprite scroller_left_top", "sprite scroller_right_top", "sprite scroller_line_up",
-      "sprite scroller_left_bottom", "sprite scroller_right_bottom", "sprite scroller_line_down",
-      "sprite crafting_highlight_l", "sprite crafting_highlight_r", "sprite crafting_highlight_t",
-      "sprite crafting_highlight_b", "text PERIODICO", "text Blackwater Ledger", "text 1 of 5",
-      "sprite selection_box_bg_1c", "text Blackwater Ledger No. 72", "text Buy this edition",
-      "text Editions",
-      "sprite selection_box_bg_1c", "text Weather", "text Sunny",
-      "sprite selection_box_bg_1c", "text Pause clock", "sprite tick", "sprite tick_box",
-      "sprite selection_box_bg_1c", "text Time"};
+  const std::vector<std::string> expected = {"sprite inkroller_1a",
+                                             "sprite menu_header_1a",
+                                             "sprite menu_bar",
+                                             "sprite scroller_left_top",
+                                             "sprite scroller_right_top",
+                                             "sprite scroller_line_up",
+                                             "sprite scroller_left_bottom",
+                                             "sprite scroller_right_bottom",
+                                             "sprite scroller_line_down",
+                                             "sprite crafting_highlight_l",
+                                             "sprite crafting_highlight_r",
+                                             "sprite crafting_highlight_t",
+                                             "sprite crafting_highlight_b",
+                                             "text PERIODICO",
+                                             "text Blackwater Ledger",
+                                             "text 1 of 5",
+                                             "sprite selection_box_bg_1c",
+                                             "text Blackwater Ledger No. 72",
+                                             "text Buy this edition",
+                                             "text Editions",
+                                             "sprite selection_box_bg_1c",
+                                             "text Weather",
+                                             "text Sunny",
+                                             "sprite selection_box_bg_1c",
+                                             "text Pause clock",
+                                             "sprite tick",
+                                             "sprite tick_box",
+                                             "sprite selection_box_bg_1c",
+                                             "text Time"};
   EXPECT_EQ(rendertest::DrawOrder(log()), expected);
 }
 
@@ -463,8 +484,8 @@ TEST_P(MenuSwitchTest, TheTickShowsOnlyWhileTheBoundByteIsOne) {
   }
   expected.push_back(
       ByCentre("generic_textures", "tick_box", 510, tickY, 30, 30, 255, 255, 255, 255));
-  EXPECT_TRUE(CallsAre(SpriteCalls(SpriteCalls().size() - expected.size(), expected.size()),
-                       expected));
+  EXPECT_TRUE(
+      CallsAre(SpriteCalls(SpriteCalls().size() - expected.size(), expected.size()), expected));
   EXPECT_EQ(rendertest::SpritesOf(log(), "tick").size(), c.ticked ? 1u : 0u);
 }
 
@@ -545,11 +566,11 @@ class TallScreenTest : public MenuDrawOnScreenTest {
     const float w = static_cast<float>(W());
     const bool right = std::string(align) == "Right";
     const bool centre = std::string(align) == "Center";
-    const std::string markup =
-        "<TEXTFORMAT RIGHTMARGIN='" + std::to_string(right ? W() - static_cast<int>(x) : 0) +
-        "'><P ALIGN='" + align + "'><FONT FACE='$" + face +
-        "' LETTERSPACING='" + std::to_string(letterSpacing) + "' SIZE='" + std::to_string(size) +
-        "'>~s~" + text + "</FONT></P><TEXTFORMAT>";
+    const std::string markup = "<TEXTFORMAT RIGHTMARGIN='" +
+                               std::to_string(right ? W() - static_cast<int>(x) : 0) +
+                               "'><P ALIGN='" + align + "'><FONT FACE='$" + face +
+                               "' LETTERSPACING='" + std::to_string(letterSpacing) + "' SIZE='" +
+                               std::to_string(size) + "'>~s~" + text + "</FONT></P><TEXTFORMAT>";
     const float xFraction = right ? 0.0f : centre ? 2.0f * (x / w) - 1.0f : x / w;
     calls.push_back({"UIDEBUG::_BG_SET_TEXT_COLOR", {colour.r, colour.g, colour.b, colour.a}});
     calls.push_back({"MISC::VAR_STRING", {10, "LITERAL_STRING", markup}});
@@ -574,10 +595,10 @@ TEST_P(TallScreenTest, EveryCallOfAnOpenPageIsTheLayoutInItsOwnPixels) {
   const auto slot = [this](int k) { return static_cast<float>(k) * R(); };
   std::vector<ExpectedCall> calls;
   AddSprite(calls, ByTopLeft("generic_textures", "inkroller_1a", 25, 25, 575, 1025, 0, 0, 0, 230));
-  AddSprite(calls, ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255,
-                             255));
-  AddSprite(calls, ByCentre("generic_textures", "menu_bar", 312.5f, 971.5f, 445, 2, 255, 255, 255,
-                            175));
+  AddSprite(calls,
+            ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255, 255));
+  AddSprite(calls,
+            ByCentre("generic_textures", "menu_bar", 312.5f, 971.5f, 445, 2, 255, 255, 255, 175));
   AddSprite(calls, ByTopLeft("menu_textures", "scroller_left_top", 90, 215, 207.5f, 25, 255, 255,
                              255, 255));
   AddSprite(calls, ByTopLeft("menu_textures", "scroller_right_top", 327.5f, 215, 207.5f, 25, 255,
@@ -600,8 +621,7 @@ TEST_P(TallScreenTest, EveryCallOfAnOpenPageIsTheLayoutInItsOwnPixels) {
                             22, frame.r, frame.g, frame.b, frame.a));
   AddText(calls, "PERIODICO", "title", "Center", 45, 312.5f, 81.25f, text);
   AddText(calls, "Blackwater Ledger", "title", "Center", 22, 312.5f, 172.0f, text);
-  AddText(calls, "3 of 5", "body", "Right", 20, 535.0f, slot(5) + 243.0f, {144, 144, 144, 230},
-          -1);
+  AddText(calls, "3 of 5", "body", "Right", 20, 535.0f, slot(5) + 243.0f, {144, 144, 144, 230}, -1);
   const auto rowBackground = [&](int k) {
     AddSprite(calls, ByCentre("generic_textures", "selection_box_bg_1c", 312.5f, slot(k) + 269.0f,
                               445, 50, row.r, row.g, row.b, row.a));
@@ -620,8 +640,8 @@ TEST_P(TallScreenTest, EveryCallOfAnOpenPageIsTheLayoutInItsOwnPixels) {
   AddText(calls, "Pause clock", "body", "Left", 22, 98.0f, slot(3) + 253.0f, text);
   AddSprite(calls, ByCentre("generic_textures", "tick", 510, slot(3) + 269.0f, 30, 30, 255, 255,
                             255, 255));
-  AddSprite(calls, ByCentre("generic_textures", "tick_box", 510, slot(3) + 269.0f, 30, 30, 255,
-                            255, 255, 255));
+  AddSprite(calls, ByCentre("generic_textures", "tick_box", 510, slot(3) + 269.0f, 30, 30, 255, 255,
+                            255, 255));
   rowBackground(4);
   AddText(calls, "Time", "body", "Left", 22, 98.0f, slot(4) + 253.0f, text);
 
@@ -645,8 +665,8 @@ class ShortScreenTest : public MenuDrawOnScreenTest {
     page.maxVisible = shown;
     for (int selected = 0; selected < rows; ++selected) {
       DrawWithSelected(selected);
-      EXPECT_TRUE(simtest::MenuFitsTheScreen(simtest::AllOf(log()), W(),
-                                             "Row " + std::to_string(selected)))
+      EXPECT_TRUE(
+          simtest::MenuFitsTheScreen(simtest::AllOf(log()), W(), "Row " + std::to_string(selected)))
           << "row " << selected << " of " << rows << " selected";
     }
   }
@@ -705,8 +725,8 @@ TEST_F(MenuDrawTest, APageShowingFewerThanOneRowShowsTheSelectedRowAlone) {
     ASSERT_EQ(labels.size(), 1u) << "maxVisible " << maxVisible;
     EXPECT_EQ(labels[0].text, "Row 2");
     EXPECT_EQ(labels[0].y, TextY(0, 253.0f));
-    EXPECT_TRUE(CallsAre(SpriteCalls(0, 9),
-                         Frame(1, "scroller_arrow_top", "scroller_arrow_bottom")));
+    EXPECT_TRUE(
+        CallsAre(SpriteCalls(0, 9), Frame(1, "scroller_arrow_top", "scroller_arrow_bottom")));
     EXPECT_TRUE(CallsAre(SpriteCalls(9, 4), SelectionFrame(0)));
   }
 }

@@ -42,8 +42,8 @@ TEST_P(ScreenMetricsTest, SpritesMultiplyByTheReciprocalAndTextDivides) {
 INSTANTIATE_TEST_SUITE_P(PrimaryScreens, ScreenMetricsTest,
                          testing::Values(rendertest::kFullHd, rendertest::kQuadHd,
                                          rendertest::kUltraWide, rendertest::kWideUxga,
-                                         rendertest::kLaptop, rendertest::kHd,
-                                         rendertest::kHdPlus, rendertest::kXga),
+                                         rendertest::kLaptop, rendertest::kHd, rendertest::kHdPlus,
+                                         rendertest::kXga),
                          [](const testing::TestParamInfo<Screen>& screen) {
                            return std::to_string(screen.param.width) + "x" +
                                   std::to_string(screen.param.height);

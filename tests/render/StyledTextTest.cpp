@@ -34,19 +34,19 @@ class StyledTextOnScreenTest : public StyledTextTest, public testing::WithParamI
 TEST_P(StyledTextOnScreenTest, ThePageTitleIsTheFilledTemplateCentredOnTheMenu) {
   const Screen screen = GetParam();
   UseScreen(screen);
-  DrawStyledText("PERIODICO", kFontTitle, 245, 245, 245, 255, TextAlign::Center, 45, 312.5f,
-                 81.25f, 0);
+  DrawStyledText("PERIODICO", kFontTitle, 245, 245, 245, 255, TextAlign::Center, 45, 312.5f, 81.25f,
+                 0);
 
   const std::string markup =
       "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
       "SIZE='45'>~s~PERIODICO</FONT></P><TEXTFORMAT>";
   const float width = static_cast<float>(screen.width);
   const float height = static_cast<float>(screen.height);
-  EXPECT_TRUE(CallsAre(simtest::AllOf(log()),
-                       {{"UIDEBUG::_BG_SET_TEXT_COLOR", {245, 245, 245, 255}},
-                        {"MISC::VAR_STRING", {10, "LITERAL_STRING", markup}},
-                        {"UIDEBUG::_BG_DISPLAY_TEXT",
-                         {markup, 2.0f * (312.5f / width) - 1.0f, 81.25f / height}}}));
+  EXPECT_TRUE(CallsAre(
+      simtest::AllOf(log()),
+      {{"UIDEBUG::_BG_SET_TEXT_COLOR", {245, 245, 245, 255}},
+       {"MISC::VAR_STRING", {10, "LITERAL_STRING", markup}},
+       {"UIDEBUG::_BG_DISPLAY_TEXT", {markup, 2.0f * (312.5f / width) - 1.0f, 81.25f / height}}}));
   const auto& calls = log().All();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[2].args[0].raw, calls[1].result) << "the draw takes the text value just made";
@@ -151,13 +151,15 @@ TEST_F(StyledTextTest, TheFirstDrawFixesTheReferenceWidthForGood) {
 
 TEST_F(StyledTextTest, EveryFontIndexNamesItsFace) {
   UseScreen(rendertest::kFullHd);
-  const char* const faces[] = {"body",       "body1",       "catalog1",
-                               "catalog2",   "catalog3",    "catalog4",
-                               "catalog5",   "chalk",       "Debug_BOLD",
-                               "FixedWidthNumbers",         "Font5",
-                               "gamername",  "handwritten", "ledger",
-                               "RockstarTAG",               "SOCIAL_CLUB_COND_BOLD",
-                               "title",      "wantedPostersGeneric"};
+  const char* const faces[] = {"body",        "body1",
+                               "catalog1",    "catalog2",
+                               "catalog3",    "catalog4",
+                               "catalog5",    "chalk",
+                               "Debug_BOLD",  "FixedWidthNumbers",
+                               "Font5",       "gamername",
+                               "handwritten", "ledger",
+                               "RockstarTAG", "SOCIAL_CLUB_COND_BOLD",
+                               "title",       "wantedPostersGeneric"};
   for (int font = 0; font < 18; ++font) {
     log().Clear();
     Draw("Sunny", TextAlign::Left, 22, 98.0f, 253.0f, 0, font);
@@ -178,16 +180,16 @@ TEST_F(StyledTextTest, FormatTokensInTheTextAreDrawnAsWritten) {
   UseScreen(rendertest::kFullHd);
   std::string longLabel;
   for (int i = 0; i < 300; ++i) longLabel += "%s%n%d%x";
-  for (const std::string& label :
-       {std::string("%s"), std::string("%n"), std::string("%d of %d"), std::string("100%"),
-        std::string("~s~%s</FONT>"), longLabel}) {
+  for (const std::string& label : {std::string("%s"), std::string("%n"), std::string("%d of %d"),
+                                   std::string("100%"), std::string("~s~%s</FONT>"), longLabel}) {
     log().Clear();
     Draw(label, TextAlign::Left);
     const TextDraw text = OnlyText();
     EXPECT_TRUE(text.wellFormed) << text.markup;
     EXPECT_EQ(text.markup,
               "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Left'><FONT FACE='$body' LETTERSPACING='0' "
-              "SIZE='22'>~s~" + label + "</FONT></P><TEXTFORMAT>");
+              "SIZE='22'>~s~" +
+                  label + "</FONT></P><TEXTFORMAT>");
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -55,7 +55,8 @@ class KeyboardThreadTest : public simtest::SimTest {
     ASSERT_GT(scene->HoldPrompt("Buy Paper"), 0);
     ASSERT_TRUE(g_Menu->isOpen);
     g_Menu->AddSubmenu("LONG PAGE", "Rows", kLongPageId, 8, [](Submenu* page) {
-      for (std::int32_t i = 0; i < kLongPageRows; ++i) page->AddRegularOption("Row " + std::to_string(i), "", {});
+      for (std::int32_t i = 0; i < kLongPageRows; ++i)
+        page->AddRegularOption("Row " + std::to_string(i), "", {});
     });
     g_Menu->EnterSubmenu(kLongPageId);
     ASSERT_EQ(g_Menu->currentSubmenu->id, kLongPageId);
@@ -66,10 +67,18 @@ class KeyboardThreadTest : public simtest::SimTest {
       bool release = false;
       while (!stop.load()) {
         switch (typing.load()) {
-          case Typing::OtherKeys: host.SendKeyboardMessage(kLetterA, release); break;
-          case Typing::ShiftHeld: host.SendKeyboardMessage(kShift, false, true); break;
-          case Typing::ShiftTapped: host.SendKeyboardMessage(kShift, release); break;
-          case Typing::ShiftReleased: host.SendKeyboardMessage(kShift, true, true); break;
+          case Typing::OtherKeys:
+            host.SendKeyboardMessage(kLetterA, release);
+            break;
+          case Typing::ShiftHeld:
+            host.SendKeyboardMessage(kShift, false, true);
+            break;
+          case Typing::ShiftTapped:
+            host.SendKeyboardMessage(kShift, release);
+            break;
+          case Typing::ShiftReleased:
+            host.SendKeyboardMessage(kShift, true, true);
+            break;
         }
         release = !release;
         sent.fetch_add(1);

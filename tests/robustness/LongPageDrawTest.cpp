@@ -21,7 +21,8 @@ class LongPageDrawTest : public simtest::SimTest {
   std::vector<std::uint64_t> Draw(std::int32_t rows, std::int32_t selected) {
     menu = std::make_unique<Menu>();
     menu->AddSubmenu("LONG", "Rows", 0, 8, [rows](Submenu* page) {
-      for (std::int32_t i = 0; i < rows; ++i) page->AddRegularOption("Row " + std::to_string(i), "", {});
+      for (std::int32_t i = 0; i < rows; ++i)
+        page->AddRegularOption("Row " + std::to_string(i), "", {});
     });
     menu->GoToMainPage();
     menu->selectedIndex = selected;

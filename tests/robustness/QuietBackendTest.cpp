@@ -16,10 +16,13 @@ namespace {
 
 class QuietBackendTest : public simtest::SimTest {
  protected:
-  QuietBackendTest() : backend(std::make_unique<sim::QuietBackend>()) { host.UseQuietBackend(backend.get()); }
+  QuietBackendTest() : backend(std::make_unique<sim::QuietBackend>()) {
+    host.UseQuietBackend(backend.get());
+  }
   ~QuietBackendTest() override { host.UseQuietBackend(nullptr); }
 
-  static const unsigned long long* Call(std::uint64_t hash, std::initializer_list<std::uint64_t> args) {
+  static const unsigned long long* Call(std::uint64_t hash,
+                                        std::initializer_list<std::uint64_t> args) {
     nativeInit(hash);
     for (std::uint64_t arg : args) nativePush64(arg);
     return nativeCall();
@@ -71,7 +74,8 @@ TEST_F(QuietBackendTest, LogsNothingAndRecordsTheCallsInOrder) {
 
 TEST_F(QuietBackendTest, WithoutItTheWorldAnswersAndLogsAgain) {
   host.UseQuietBackend(nullptr);
-  EXPECT_EQ(Call(kGetHashKey, {reinterpret_cast<std::uintptr_t>("INPUT_GAME_MENU_ACCEPT")})[0], 0x43DBF61Fu);
+  EXPECT_EQ(Call(kGetHashKey, {reinterpret_cast<std::uintptr_t>("INPUT_GAME_MENU_ACCEPT")})[0],
+            0x43DBF61Fu);
   EXPECT_EQ(log().size(), 1u);
 }
 

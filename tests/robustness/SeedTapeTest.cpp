@@ -64,7 +64,8 @@ TEST(SeedTapeTest, EveryTapeOfTheCorpusKeepsTheMenuRules) {
   int tapes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(NS_FUZZ_CORPUS_DIR)) {
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     EXPECT_EQ(Play(bytes).brokenRule, "") << entry.path().filename();
     ++tapes;
   }

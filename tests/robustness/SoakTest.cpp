@@ -160,15 +160,17 @@ TEST(LongSessionTest, HundredThousandFramesOfPlayKeepMemoryFlatAndTheLogEmpty) {
   const auto [fewest, most] = std::minmax_element(liveAfterRound.begin() + 1, liveAfterRound.end());
   EXPECT_EQ(*fewest, settled);
   EXPECT_EQ(*most, settled);
-  const std::uint64_t laterAllocations = bench::CurrentHeapCounts().allocations - allocationsAfterWarmUp;
+  const std::uint64_t laterAllocations =
+      bench::CurrentHeapCounts().allocations - allocationsAfterWarmUp;
   // Steady play allocates nothing at all, menu open or closed.
   EXPECT_EQ(laterAllocations, 0u);
   RecordProperty("rounds", rounds);
   RecordProperty("allocations_after_warm_up", static_cast<int>(laterAllocations));
-  std::printf("soak: %d frames, %d rounds, %d purchases; live allocations after each round %lld..%lld; "
-              "%llu allocations after the first two rounds\n",
-              kFrames, rounds, purchasesSeen, static_cast<long long>(*fewest),
-              static_cast<long long>(*most), static_cast<unsigned long long>(laterAllocations));
+  std::printf(
+      "soak: %d frames, %d rounds, %d purchases; live allocations after each round %lld..%lld; "
+      "%llu allocations after the first two rounds\n",
+      kFrames, rounds, purchasesSeen, static_cast<long long>(*fewest),
+      static_cast<long long>(*most), static_cast<unsigned long long>(laterAllocations));
 }
 
 }  // namespace

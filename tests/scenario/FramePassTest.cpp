@@ -24,13 +24,15 @@ TEST_F(FramePassTest, ThePlayerIsHeldStillExactlyWhileTheMenuIsOpen) {
   scene.PlacePlayer(300.0f);
   scene.RunFrames(3);
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_EQ(FreezesInFrame(frame), std::vector<bool>{false}) << "frame " << frame << ", no seller yet";
+    EXPECT_EQ(FreezesInFrame(frame), std::vector<bool>{false})
+        << "frame " << frame << ", no seller yet";
   }
   scene.PlacePlayer(5.0f);
   scene.RunFrames(world().streaming.modelLoadFrames + 2);
   ASSERT_GT(HoldBuyPaper(), 0);
   const int openFrame = LastFrame();
-  EXPECT_EQ(FreezesInFrame(openFrame), std::vector<bool>{false}) << "the hold is read after the player step";
+  EXPECT_EQ(FreezesInFrame(openFrame), std::vector<bool>{false})
+      << "the hold is read after the player step";
   scene.RunFrames(2);
   EXPECT_EQ(FreezesInFrame(openFrame + 1), std::vector<bool>{true});
   EXPECT_EQ(FreezesInFrame(openFrame + 2), std::vector<bool>{true});
@@ -78,10 +80,12 @@ TEST_F(FramePassTest, TheThanksLineFollowsTheBackPromptOnly) {
   Back();
   const int backFrame = LastFrame();
   EXPECT_EQ(world().audio.TimesHeard("GENERIC_THANKS"), 1);
-  const auto thanks = Only(log().InFrame(backFrame), {"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED"});
+  const auto thanks =
+      Only(log().InFrame(backFrame), {"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED"});
   ASSERT_FALSE(thanks.empty());
   const int backPrompt = world().prompts.FindByText("Back")->id;
-  EXPECT_TRUE(simtest::IsCall(thanks.back(), {"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", {backPrompt, 0}}));
+  EXPECT_TRUE(simtest::IsCall(thanks.back(),
+                              {"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", {backPrompt, 0}}));
   RunFrame();
   EXPECT_EQ(world().audio.TimesHeard("GENERIC_THANKS"), 1) << "once per Back";
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
+using simtest::_;
 using simtest::CallsInclude;
 using simtest::HashOf;
-using simtest::_;
 using simtest::Only;
 
 class PurchaseRoadTest : public simtest::SellerScenarioTest {};
@@ -55,12 +55,13 @@ TEST_F(PurchaseRoadTest, WalkUpBuyTheLedgerBackOutAndWalkAway) {
   ASSERT_GT(HoldBuyPaper(), 0);
   const int openFrame = LastFrame();
   EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1);
-  EXPECT_TRUE(CallsInclude(log().InFrame(openFrame),
-                           {{"HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", {buyPaper->id}},
-                            {"AUDIO::PLAY_SOUND_FRONTEND", {"MENU_ENTER", "HUD_PLAYER_MENU", true, 0}},
-                            {"CAM::RENDER_SCRIPT_CAMS", {true, false, 3000, true, false, 0}},
-                            {"UIDEBUG::_BG_DISPLAY_TEXT", {_, _, _}},
-                            {"MAP::DISPLAY_RADAR", {false}}}));
+  EXPECT_TRUE(
+      CallsInclude(log().InFrame(openFrame),
+                   {{"HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", {buyPaper->id}},
+                    {"AUDIO::PLAY_SOUND_FRONTEND", {"MENU_ENTER", "HUD_PLAYER_MENU", true, 0}},
+                    {"CAM::RENDER_SCRIPT_CAMS", {true, false, 3000, true, false, 0}},
+                    {"UIDEBUG::_BG_DISPLAY_TEXT", {_, _, _}},
+                    {"MAP::DISPLAY_RADAR", {false}}}));
   bool titleDrawn = false;
   for (const sim::LoggedCall* draw : NamedInFrame("UIDEBUG::_BG_DISPLAY_TEXT", openFrame)) {
     titleDrawn = titleDrawn || draw->Text(0).find("PERIODICO") != std::string::npos;

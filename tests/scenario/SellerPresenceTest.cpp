@@ -4,10 +4,10 @@
 
 namespace {
 
+using simtest::_;
 using simtest::CallsAre;
 using simtest::CallsInclude;
 using simtest::HashOf;
-using simtest::_;
 using simtest::Only;
 
 constexpr float kX = sim::kSellerSpot.x;
@@ -22,7 +22,8 @@ class SellerPresenceTest : public simtest::SellerScenarioTest {
     bool started = false;
     for (const sim::LoggedCall& call : log().All()) {
       started = started || &call == first;
-      if (started && !call.Is("MISC::GET_HASH_KEY") && !call.Is("MISC::VAR_STRING")) calls.push_back(&call);
+      if (started && !call.Is("MISC::GET_HASH_KEY") && !call.Is("MISC::VAR_STRING"))
+        calls.push_back(&call);
     }
     return calls;
   }
@@ -30,11 +31,12 @@ class SellerPresenceTest : public simtest::SellerScenarioTest {
 
 TEST_F(SellerPresenceTest, StartUpPlacesBlipAndScenarioPointThenBuildsTheMenu) {
   RunFrame();
-  const auto startUp = Only(log(), {"CLOCK::GET_CLOCK_HOURS", "MAP::BLIP_ADD_FOR_COORDS", "MAP::SET_BLIP_SPRITE",
-                                    "MAP::_SET_BLIP_NAME", "MAP::SET_GPS_MULTI_ROUTE_RENDER",
-                                    "TASK::CREATE_SCENARIO_POINT_HASH", "TASK::_SET_SCENARIO_POINT_ACTIVE",
-                                    "TXD::REQUEST_STREAMED_TEXTURE_DICT", "HUD::_UI_PROMPT_REGISTER_BEGIN",
-                                    "MISSIONDATA::MISSIONDATA_WAS_COMPLETED", "ENTITY::FREEZE_ENTITY_POSITION"});
+  const auto startUp =
+      Only(log(), {"CLOCK::GET_CLOCK_HOURS", "MAP::BLIP_ADD_FOR_COORDS", "MAP::SET_BLIP_SPRITE",
+                   "MAP::_SET_BLIP_NAME", "MAP::SET_GPS_MULTI_ROUTE_RENDER",
+                   "TASK::CREATE_SCENARIO_POINT_HASH", "TASK::_SET_SCENARIO_POINT_ACTIVE",
+                   "TXD::REQUEST_STREAMED_TEXTURE_DICT", "HUD::_UI_PROMPT_REGISTER_BEGIN",
+                   "MISSIONDATA::MISSIONDATA_WAS_COMPLETED", "ENTITY::FREEZE_ENTITY_POSITION"});
   const sim::BlipState* blip = world().map.FindByName("Newspaper Seller");
   ASSERT_NE(blip, nullptr);
   const auto& point = *world().scenarioPoints.all().begin();
@@ -93,42 +95,43 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
 
   const std::vector<simtest::ExpectedCall> expected{
       {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
-       {"HUD::_UI_PROMPT_SET_CONTROL_ACTION", {prompt->id, HashOf("INPUT_ENTER")}},
-       {"HUD::_UI_PROMPT_SET_TEXT", {prompt->id, "Buy Paper"}},
-       {"HUD::_UI_PROMPT_SET_HOLD_MODE", {prompt->id, 1000}},
-       {"HUD::_UI_PROMPT_SET_PRIORITY", {prompt->id, 1}},
-       {"HUD::_UI_PROMPT_REGISTER_END", {prompt->id}},
-       {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, false}},
-       {"HUD::_UI_PROMPT_SET_VISIBLE", {prompt->id, false}},
-       {"STREAMING::REQUEST_MODEL", {HashOf("a_m_m_NvoTownfolk01"), true}},
-       {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
-       {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
-       {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
-       {"PED::CREATE_PED", {HashOf("a_m_m_NvoTownfolk01"), kX, kY, kZ, 270.0f, false, false, false, false}},
-       {"ENTITY::PLACE_ENTITY_ON_GROUND_PROPERLY", {ped, true}},
-       {"PED::_EQUIP_META_PED_OUTFIT_PRESET", {ped, 0, false}},
-       {"PED::_UPDATE_PED_VARIATION", {ped, true, true, true, true, true}},
-       {"ENTITY::DOES_ENTITY_EXIST", {ped}},
-       {"PED::GET_NUM_META_PED_OUTFITS", {ped}},
-       {"MISC::GET_RANDOM_INT_IN_RANGE", {0, seller->outfitCount}},
-       {"PED::_EQUIP_META_PED_OUTFIT_PRESET", {ped, outfit, true}},
-       {"PED::_UPDATE_PED_VARIATION", {ped, true, true, true, true, true}},
-       {"PED::SET_PED_CONFIG_FLAG", {ped, 130, false}},
-       {"PED::_REQUEST_PED_FACIAL_MOOD_THIS_FRAME", {ped, HashOf("MOODHAPPY"), 6}},
-       {"PED::SET_PED_CONFIG_FLAG", {ped, 217, true}},
-       {"PED::SET_PED_CONFIG_FLAG", {ped, 113, true}},
-       {"PED::SET_PED_CONFIG_FLAG", {ped, 111, true}},
-       {"HUD::_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", {ped}},
-       {"HUD::_UI_PROMPT_SET_GROUP", {prompt->id, seller->promptGroup, 0}},
-       {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, true}},
-       {"HUD::_UI_PROMPT_SET_VISIBLE", {prompt->id, true}},
-       {"AUDIO::SET_AMBIENT_VOICE_NAME", {ped, "0627_A_M_M_POOR_HISPANIC_06"}},
-       {"ENTITY::SET_ENTITY_AS_MISSION_ENTITY", {ped, true, true}},
-       {"TASK::_SET_SCENARIO_POINT_ACTIVE", {point, true}},
-       {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, true}},
-       {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_OUTSIDE_TOD")}},
-       {"TASK::TASK_USE_SCENARIO_POINT", {ped, point, 0, -1, true, false, 0, false, -1.0f, false}},
-       {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_LOCKED")}}};
+      {"HUD::_UI_PROMPT_SET_CONTROL_ACTION", {prompt->id, HashOf("INPUT_ENTER")}},
+      {"HUD::_UI_PROMPT_SET_TEXT", {prompt->id, "Buy Paper"}},
+      {"HUD::_UI_PROMPT_SET_HOLD_MODE", {prompt->id, 1000}},
+      {"HUD::_UI_PROMPT_SET_PRIORITY", {prompt->id, 1}},
+      {"HUD::_UI_PROMPT_REGISTER_END", {prompt->id}},
+      {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, false}},
+      {"HUD::_UI_PROMPT_SET_VISIBLE", {prompt->id, false}},
+      {"STREAMING::REQUEST_MODEL", {HashOf("a_m_m_NvoTownfolk01"), true}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
+      {"PED::CREATE_PED",
+       {HashOf("a_m_m_NvoTownfolk01"), kX, kY, kZ, 270.0f, false, false, false, false}},
+      {"ENTITY::PLACE_ENTITY_ON_GROUND_PROPERLY", {ped, true}},
+      {"PED::_EQUIP_META_PED_OUTFIT_PRESET", {ped, 0, false}},
+      {"PED::_UPDATE_PED_VARIATION", {ped, true, true, true, true, true}},
+      {"ENTITY::DOES_ENTITY_EXIST", {ped}},
+      {"PED::GET_NUM_META_PED_OUTFITS", {ped}},
+      {"MISC::GET_RANDOM_INT_IN_RANGE", {0, seller->outfitCount}},
+      {"PED::_EQUIP_META_PED_OUTFIT_PRESET", {ped, outfit, true}},
+      {"PED::_UPDATE_PED_VARIATION", {ped, true, true, true, true, true}},
+      {"PED::SET_PED_CONFIG_FLAG", {ped, 130, false}},
+      {"PED::_REQUEST_PED_FACIAL_MOOD_THIS_FRAME", {ped, HashOf("MOODHAPPY"), 6}},
+      {"PED::SET_PED_CONFIG_FLAG", {ped, 217, true}},
+      {"PED::SET_PED_CONFIG_FLAG", {ped, 113, true}},
+      {"PED::SET_PED_CONFIG_FLAG", {ped, 111, true}},
+      {"HUD::_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", {ped}},
+      {"HUD::_UI_PROMPT_SET_GROUP", {prompt->id, seller->promptGroup, 0}},
+      {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, true}},
+      {"HUD::_UI_PROMPT_SET_VISIBLE", {prompt->id, true}},
+      {"AUDIO::SET_AMBIENT_VOICE_NAME", {ped, "0627_A_M_M_POOR_HISPANIC_06"}},
+      {"ENTITY::SET_ENTITY_AS_MISSION_ENTITY", {ped, true, true}},
+      {"TASK::_SET_SCENARIO_POINT_ACTIVE", {point, true}},
+      {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, true}},
+      {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_OUTSIDE_TOD")}},
+      {"TASK::TASK_USE_SCENARIO_POINT", {ped, point, 0, -1, true, false, 0, false, -1.0f, false}},
+      {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_LOCKED")}}};
   std::vector<const sim::LoggedCall*> spawn = CallsFrom(begin);
   ASSERT_GE(spawn.size(), expected.size());
   spawn.resize(expected.size());
@@ -140,7 +143,8 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
   EXPECT_EQ(seller->outfit, outfit);
   EXPECT_GE(outfit, 0);
   EXPECT_LT(outfit, seller->outfitCount);
-  EXPECT_EQ(seller->configFlags, (std::map<std::int32_t, bool>{{111, true}, {113, true}, {130, false}, {217, true}}));
+  EXPECT_EQ(seller->configFlags,
+            (std::map<std::int32_t, bool>{{111, true}, {113, true}, {130, false}, {217, true}}));
   EXPECT_EQ(seller->mood, sim::NameHash("MOODHAPPY"));
   EXPECT_EQ(seller->voice, "0627_A_M_M_POOR_HISPANIC_06");
   EXPECT_TRUE(seller->missionEntity);
@@ -154,13 +158,15 @@ TEST_F(SellerPresenceTest, ThePlayerAlreadyCloseIsGreetedOnlyInThePassAfterTheSp
   scene.RunFrames(world().streaming.modelLoadFrames);
   const int spawnFrame = FirstFrameOf("PED::CREATE_PED");
   ASSERT_GE(spawnFrame, 0);
-  EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 0) << "the spawn pass measured before the seller stood there";
+  EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 0)
+      << "the spawn pass measured before the seller stood there";
   RunFrame();
   EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 1);
   EXPECT_EQ(world().audio.lines().front().frame, spawnFrame + 1);
-  EXPECT_TRUE(CallsInclude(log().InFrame(spawnFrame + 1),
-                           {{"TASK::TASK_LOOK_AT_ENTITY", {scene.Seller()->handle, Player(), 5000, 0, 2048, 3}},
-                            {"AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE", {scene.Seller()->handle, _}}}));
+  EXPECT_TRUE(CallsInclude(
+      log().InFrame(spawnFrame + 1),
+      {{"TASK::TASK_LOOK_AT_ENTITY", {scene.Seller()->handle, Player(), 5000, 0, 2048, 3}},
+       {"AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE", {scene.Seller()->handle, _}}}));
   scene.RunFrames(5);
   EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 1);
 }
@@ -175,15 +181,18 @@ TEST_F(SellerPresenceTest, WhileTheModelLoadsNothingElseOfThePassRuns) {
   const int createFrame = FirstFrameOf("PED::CREATE_PED");
   EXPECT_EQ(createFrame, requestFrame + 6);
   for (int frame = requestFrame + 1; frame < createFrame; ++frame) {
-    EXPECT_TRUE(CallsAre(log().InFrame(frame), {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}))
+    EXPECT_TRUE(CallsAre(log().InFrame(frame),
+                         {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}))
         << "frame " << frame;
   }
   // The pass that made him goes on to the menu and the hours step, then the next pass begins.
-  EXPECT_TRUE(CallsInclude(log().InFrame(createFrame), {{"PED::CREATE_PED", {_, _, _, _, _, _, _, _, _}},
-                                                        {"HUD::_UI_PROMPT_SET_VISIBLE", {_, false}},
-                                                        {"CLOCK::GET_CLOCK_HOURS", {}}}));
+  EXPECT_TRUE(
+      CallsInclude(log().InFrame(createFrame), {{"PED::CREATE_PED", {_, _, _, _, _, _, _, _, _}},
+                                                {"HUD::_UI_PROMPT_SET_VISIBLE", {_, false}},
+                                                {"CLOCK::GET_CLOCK_HOURS", {}}}));
   RunFrame();
-  EXPECT_TRUE(CallsInclude(log().InFrame(createFrame + 1), {{"ENTITY::FREEZE_ENTITY_POSITION", {Player(), false}}}))
+  EXPECT_TRUE(CallsInclude(log().InFrame(createFrame + 1),
+                           {{"ENTITY::FREEZE_ENTITY_POSITION", {Player(), false}}}))
       << "the frame after the spawn starts a fresh pass";
 }
 
@@ -193,7 +202,8 @@ TEST_F(SellerPresenceTest, AModelThatNeverLoadsWaitsForeverAndTheRunCanStillBeSt
   scene.RunFrames(40);
   EXPECT_EQ(log().Count("PED::CREATE_PED"), 0u);
   EXPECT_EQ(log().Count("STREAMING::HAS_MODEL_LOADED"), 40u);
-  EXPECT_TRUE(CallsAre(log().InFrame(LastFrame()), {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}));
+  EXPECT_TRUE(CallsAre(log().InFrame(LastFrame()),
+                       {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}));
   // The fixture now drops the run mid-wait and unloads the plug-in; the sanitizer build checks it.
 }
 
@@ -207,7 +217,8 @@ TEST_F(SellerPresenceTest, ASellerTheGameRemovedIsForgottenWithoutDeletingAnythi
   RunFrame();
   EXPECT_EQ(log().Count("HUD::_UI_PROMPT_DELETE"), 0u);
   EXPECT_EQ(log().Count("PED::DELETE_PED"), 0u);
-  EXPECT_TRUE(world().scenarioPoints.all().begin()->second.active) << "the scenario point is left as it was";
+  EXPECT_TRUE(world().scenarioPoints.all().begin()->second.active)
+      << "the scenario point is left as it was";
   EXPECT_FALSE(world().prompts.Find(promptId)->deleted);
 
   // He was marked gone: walking back in makes him anew, with a new prompt.
@@ -251,7 +262,8 @@ TEST_F(SellerPresenceTest, ASecondRunReplacesTheMenuAndGreetsAgain) {
   const sim::PromptState* newBack = world().prompts.FindByText("Back");
   ASSERT_NE(newBack, nullptr);
   RunFrame();
-  EXPECT_TRUE(CallsInclude(log().InFrame(LastFrame()), {{"HUD::_UI_PROMPT_SET_VISIBLE", {newBack->id, false}}}));
+  EXPECT_TRUE(CallsInclude(log().InFrame(LastFrame()),
+                           {{"HUD::_UI_PROMPT_SET_VISIBLE", {newBack->id, false}}}));
   // Nothing of the first run is removed: its blip stays, a second one is placed.
   EXPECT_EQ(world().map.blips().size(), 2u);
 

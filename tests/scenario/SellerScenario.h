@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/World.h"
 #include "sim/Scenario.h"
+#include "sim/World.h"
 #include "tests/support/SimTest.h"
 
 namespace simtest {

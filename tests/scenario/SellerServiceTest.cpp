@@ -20,12 +20,14 @@ struct HourCase {
 
 TEST_F(SellerServiceTest, ThePromptIsEnabledAndTheBlipUnmarkedFromHourFiveToNineteen) {
   WalkUpToSeller();
-  const HourCase cases[] = {{4, false}, {5, true}, {19, true}, {20, false}, {0, false}, {23, false}, {12, true}};
+  const HourCase cases[] = {{4, false}, {5, true},   {19, true}, {20, false},
+                            {0, false}, {23, false}, {12, true}};
   for (const HourCase& c : cases) {
     scene.SetHour(c.hour);
     RunFrame();
     EXPECT_EQ(BuyPaper().enabled, c.trading) << "hour " << c.hour;
-    EXPECT_TRUE(BuyPaper().visible) << "hour " << c.hour << ": the hours step never hides the prompt";
+    EXPECT_TRUE(BuyPaper().visible)
+        << "hour " << c.hour << ": the hours step never hides the prompt";
     EXPECT_EQ(SellerBlip().HasModifier(kOutsideHours), !c.trading) << "hour " << c.hour;
   }
 }

@@ -57,7 +57,8 @@ TEST_F(StartUpTest, EachRunBuildsANewMenuOnThePeriodicoPage) {
   ASSERT_NE(g_Menu, nullptr);
   EXPECT_NE(g_Menu->selectPrompt, 0);
   EXPECT_EQ(g_Menu->currentSubmenu->id, 0);
-  EXPECT_EQ(world().prompts.FindByText("Back")->id, g_Menu->backPrompt) << "the newest menu is the one kept";
+  EXPECT_EQ(world().prompts.FindByText("Back")->id, g_Menu->backPrompt)
+      << "the newest menu is the one kept";
 }
 
 TEST_F(StartUpTest, WhileTheTimePageIsShownItsPickersFollowTheClock) {
@@ -83,9 +84,11 @@ std::vector<std::string> TimeValuesDrawn(const sim::CallLog& log, int frame) {
   const std::vector<simtest::DrawnText> texts = simtest::TextsDrawn(log.InFrame(frame));
   std::vector<std::string> values;
   for (const char* label : {"Hour", "Minute", "Second"}) {
-    const auto row = std::find_if(texts.begin(), texts.end(),
-                                  [label](const simtest::DrawnText& text) { return text.text == label; });
-    values.push_back(row != texts.end() && std::next(row) != texts.end() ? std::next(row)->text : "");
+    const auto row =
+        std::find_if(texts.begin(), texts.end(),
+                     [label](const simtest::DrawnText& text) { return text.text == label; });
+    values.push_back(row != texts.end() && std::next(row) != texts.end() ? std::next(row)->text
+                                                                         : "");
   }
   return values;
 }
@@ -104,7 +107,8 @@ ClockReads ClockReadsIn(const sim::CallLog& log, int frame) {
   bool readYet = false;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const sim::LoggedCall& call = *calls[i];
-    if (call.Is("GRAPHICS::DRAW_SPRITE") || call.Is("UIDEBUG::_BG_DISPLAY_TEXT")) reads.lastDraw = i;
+    if (call.Is("GRAPHICS::DRAW_SPRITE") || call.Is("UIDEBUG::_BG_DISPLAY_TEXT"))
+      reads.lastDraw = i;
     if (!call.Is("CLOCK::GET_CLOCK_HOURS") && !call.Is("CLOCK::GET_CLOCK_MINUTES") &&
         !call.Is("CLOCK::GET_CLOCK_SECONDS")) {
       continue;
@@ -112,7 +116,8 @@ ClockReads ClockReadsIn(const sim::CallLog& log, int frame) {
     if (!readYet) reads.firstRead = i;
     readYet = true;
     reads.natives.push_back(call.Name());
-    if (reads.values.size() < 3) reads.values.push_back(std::to_string(static_cast<std::int32_t>(call.result)));
+    if (reads.values.size() < 3)
+      reads.values.push_back(std::to_string(static_cast<std::int32_t>(call.result)));
   }
   return reads;
 }
@@ -131,10 +136,12 @@ TEST_F(StartUpTest, TheTimePageIsSyncedAfterTheMenuDrawsAndBeforeTheTradingHours
 
   for (int frame : {first, second}) {
     const ClockReads reads = ClockReadsIn(log(), frame);
-    EXPECT_EQ(reads.natives, (std::vector<std::string>{"CLOCK::GET_CLOCK_HOURS", "CLOCK::GET_CLOCK_MINUTES",
-                                                       "CLOCK::GET_CLOCK_SECONDS", "CLOCK::GET_CLOCK_HOURS"}))
+    EXPECT_EQ(reads.natives,
+              (std::vector<std::string>{"CLOCK::GET_CLOCK_HOURS", "CLOCK::GET_CLOCK_MINUTES",
+                                        "CLOCK::GET_CLOCK_SECONDS", "CLOCK::GET_CLOCK_HOURS"}))
         << "frame " << frame << ": the sync's three reads, then the trading hours' own";
-    EXPECT_GT(reads.firstRead, reads.lastDraw) << "frame " << frame << ": the menu is drawn before the sync";
+    EXPECT_GT(reads.firstRead, reads.lastDraw)
+        << "frame " << frame << ": the menu is drawn before the sync";
   }
   EXPECT_EQ(ClockReadsIn(log(), first).values, (std::vector<std::string>{"10", "20", "30"}));
   EXPECT_EQ(ClockReadsIn(log(), second).values, (std::vector<std::string>{"21", "41", "51"}));
@@ -148,9 +155,7 @@ TEST_F(StartUpTest, TheTimePageIsSyncedAfterTheMenuDrawsAndBeforeTheTradingHours
   EXPECT_EQ(TimeValuesDrawn(log(), third), (std::vector<std::string>{"21", "41", "51"}));
 }
 
-TEST(TimePausedAtLoad, PauseTimeIsOffWhenThePluginLoads) {
-  EXPECT_FALSE(g_TimePausedAsLoaded);
-}
+TEST(TimePausedAtLoad, PauseTimeIsOffWhenThePluginLoads) { EXPECT_FALSE(g_TimePausedAsLoaded); }
 
 TEST_F(StartUpTest, AwayFromTheTimePageThePickersAreLeftAlone) {
   runner.RunFrame();

@@ -51,7 +51,8 @@ TEST_F(TimePageSyncTest, AReadingOutsideAPickersValuesLeavesThatPickerAsItWas) {
   Picker(0).valueIndex = 4;
   Picker(0).currentValue = "4";
   for (int reading : {24, -1, 1000}) {
-    host.On("CLOCK::GET_CLOCK_HOURS", [reading](sim::NativeContext& call) { call.ReturnInt(reading); });
+    host.On("CLOCK::GET_CLOCK_HOURS",
+            [reading](sim::NativeContext& call) { call.ReturnInt(reading); });
     SyncTimePage(page);
     EXPECT_EQ(Picker(0).valueIndex, 4) << "hour reading " << reading;
     EXPECT_EQ(Picker(0).currentValue, "4") << "hour reading " << reading;

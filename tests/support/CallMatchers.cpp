@@ -82,7 +82,8 @@ testing::AssertionResult IsCall(const sim::LoggedCall* call, const ExpectedCall&
     return testing::AssertionFailure() << "expected " << expected.Describe() << ", got no call";
   }
   if (expected.Matches(*call)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "expected " << expected.Describe() << ", got " << Got(*call);
+  return testing::AssertionFailure()
+         << "expected " << expected.Describe() << ", got " << Got(*call);
 }
 
 std::vector<const sim::LoggedCall*> Only(const std::vector<const sim::LoggedCall*>& calls,
@@ -120,8 +121,8 @@ testing::AssertionResult CallsAre(const std::vector<const sim::LoggedCall*>& cal
     }
   }
   if (calls.size() > expected.size()) {
-    return testing::AssertionFailure() << "expected " << expected.size() << " calls, got also "
-                                       << Got(*calls[expected.size()]);
+    return testing::AssertionFailure()
+           << "expected " << expected.size() << " calls, got also " << Got(*calls[expected.size()]);
   }
   if (calls.size() < expected.size()) {
     return testing::AssertionFailure() << "expected " << expected[calls.size()].Describe()

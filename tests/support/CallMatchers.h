@@ -1,7 +1,8 @@
 #pragma once
 // Expectations on the simulator's call log, written and reported in the
 // game's names: a failure reads
-//   expected HUD::_UI_PROMPT_SET_ENABLED(101, true), got HUD::_UI_PROMPT_SET_ENABLED(101, false) at frame 12
+//   expected HUD::_UI_PROMPT_SET_ENABLED(101, true), got HUD::_UI_PROMPT_SET_ENABLED(101, false) at
+//   frame 12
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,10 +21,10 @@ class Arg {
  public:
   Arg(int value) : kind_(Kind::Int), int_(value) {}  // NOLINT: reads as the literal it stands for
   Arg(unsigned value) : kind_(Kind::Int), int_(static_cast<std::int64_t>(value)) {}  // NOLINT
-  Arg(bool value) : kind_(Kind::Bool), int_(value ? 1 : 0) {}                       // NOLINT
-  Arg(float value) : kind_(Kind::Float), float_(value) {}                           // NOLINT
-  Arg(const char* text) : kind_(Kind::Text), text_(text) {}                         // NOLINT
-  Arg(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}              // NOLINT
+  Arg(bool value) : kind_(Kind::Bool), int_(value ? 1 : 0) {}                        // NOLINT
+  Arg(float value) : kind_(Kind::Float), float_(value) {}                            // NOLINT
+  Arg(const char* text) : kind_(Kind::Text), text_(text) {}                          // NOLINT
+  Arg(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}               // NOLINT
   static Arg HashOf(std::string name);
   static Arg Any();
 

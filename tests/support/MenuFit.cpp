@@ -63,8 +63,9 @@ DrawnMenu::DrawnMenu(const std::vector<const sim::LoggedCall*>& frameCalls, int 
        drawcalls::SpritesOf(drawcalls::DrawsCalled(frameCalls))) {
     const float halfWidth = sprite.width / 2.0f;
     const float halfHeight = sprite.height / 2.0f;
-    sprites.push_back({sprite.name, {sprite.centreX - halfWidth, sprite.centreY - halfHeight,
-                                     sprite.centreX + halfWidth, sprite.centreY + halfHeight}});
+    sprites.push_back({sprite.name,
+                       {sprite.centreX - halfWidth, sprite.centreY - halfHeight,
+                        sprite.centreX + halfWidth, sprite.centreY + halfHeight}});
   }
   for (DrawnText& text : TextsDrawn(frameCalls)) {
     const float anchorX = AnchorX(text, screenWidth);
@@ -99,8 +100,8 @@ testing::AssertionResult EverythingOnTheScreen(const DrawnMenu& menu) {
     }
   }
   if (!outside.empty()) return testing::AssertionFailure() << "off the screen: " << outside;
-  return testing::AssertionSuccess() << menu.sprites.size() << " sprites and "
-                                     << menu.texts.size() << " texts on the screen";
+  return testing::AssertionSuccess()
+         << menu.sprites.size() << " sprites and " << menu.texts.size() << " texts on the screen";
 }
 
 testing::AssertionResult RowBackgroundsKeepApart(const DrawnMenu& menu) {
@@ -141,12 +142,12 @@ testing::AssertionResult SelectionFrameSurrounds(const DrawnMenu& menu,
     if (text.text.text != selectedLabel || text.text.align != "Left") continue;
     if (text.y < row.top || text.y > row.bottom || text.anchorX < row.left ||
         text.anchorX > row.right) {
-      return testing::AssertionFailure() << "the label \"" << selectedLabel << "\" at ("
-                                         << text.anchorX << ", " << text.y
-                                         << ") is not on the framed row " << Describe(row);
+      return testing::AssertionFailure()
+             << "the label \"" << selectedLabel << "\" at (" << text.anchorX << ", " << text.y
+             << ") is not on the framed row " << Describe(row);
     }
-    return testing::AssertionSuccess() << "the frame " << Describe(frame) << " surrounds "
-                                       << Describe(row);
+    return testing::AssertionSuccess()
+           << "the frame " << Describe(frame) << " surrounds " << Describe(row);
   }
   return testing::AssertionFailure() << "no row label \"" << selectedLabel << "\" drawn";
 }
@@ -167,8 +168,8 @@ testing::AssertionResult FooterBelowBottomBar(const DrawnMenu& menu) {
     return testing::AssertionFailure() << "bottom bar ends at " << barBottom << ", separator "
                                        << Describe(line) << ", footer at " << footerY;
   }
-  return testing::AssertionSuccess() << "bottom bar ends at " << barBottom << ", footer at "
-                                     << footerY;
+  return testing::AssertionSuccess()
+         << "bottom bar ends at " << barBottom << ", footer at " << footerY;
 }
 
 testing::AssertionResult MenuFitsTheScreen(const std::vector<const sim::LoggedCall*>& frameCalls,

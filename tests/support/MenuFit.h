@@ -21,8 +21,7 @@ struct Box {
   float right = 0.0f;
   float bottom = 0.0f;
   bool Contains(const Box& inner) const {
-    return left <= inner.left && top <= inner.top && inner.right <= right &&
-           inner.bottom <= bottom;
+    return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
   }
 };
 

@@ -2,7 +2,8 @@
 
 namespace simtest {
 
-LoadedPlugin::LoadedPlugin() : module_(std::make_unique<sim::PluginModule>(sim::DefaultPluginPath())) {}
+LoadedPlugin::LoadedPlugin()
+    : module_(std::make_unique<sim::PluginModule>(sim::DefaultPluginPath())) {}
 
 LoadedPlugin::~LoadedPlugin() {
   runner_.reset();

@@ -37,9 +37,13 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 struct Outcome {
   int exitStatus = -1;  // -1 when ended by a signal
@@ -53,8 +57,9 @@ class Command : public ::testing::Test {
  protected:
   Command() {
     // One folder per process and test, so builds testing side by side never share one.
-    root_ = fs::temp_directory_path() / ("newspaper-sim-command-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("newspaper-sim-command-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(work_ = root_ / "work");
   }
@@ -140,21 +145,44 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
       {"an option without its value", {"good.scenario", "--out"}, 2, "--out needs a value"},
       {"two scenarios", {"good.scenario", "good.scenario"}, 2, "one scenario file at a time"},
       {"an empty output path", {"--out", "", "good.scenario"}, 2, "--out \"\": an empty path"},
-      {"the root folder", {"--out", "/", "good.scenario"}, 2, "--out /: will not write into the root folder"},
+      {"the root folder",
+       {"--out", "/", "good.scenario"},
+       2,
+       "--out /: will not write into the root folder"},
       {"the current folder", {"--out", ".", "good.scenario"}, 2, "--out .: is the current folder"},
-      {"the current folder, spelt otherwise", {"--out", "theirs/..", "good.scenario"}, 2, "is the current folder"},
-      {"a parent of the current folder", {"--out", "..", "good.scenario"}, 2, "a folder the current folder lies in"},
+      {"the current folder, spelt otherwise",
+       {"--out", "theirs/..", "good.scenario"},
+       2,
+       "is the current folder"},
+      {"a parent of the current folder",
+       {"--out", "..", "good.scenario"},
+       2,
+       "a folder the current folder lies in"},
       {"a file", {"--out", "afile.txt", "good.scenario"}, 2, "--out afile.txt: is a file"},
-      {"a folder that cannot be made", {"--out", "afile.txt/out", "good.scenario"}, 2,
+      {"a folder that cannot be made",
+       {"--out", "afile.txt/out", "good.scenario"},
+       2,
        "--out afile.txt/out: cannot make the folder"},
-      {"a folder of the user's", {"--out", "theirs", "good.scenario"}, 2, "--out theirs: holds notes.txt, not written"},
-      {"a missing plug-in", {"--plugin", "no-such.so", "good.scenario"}, 2, "no plug-in at no-such.so"},
+      {"a folder of the user's",
+       {"--out", "theirs", "good.scenario"},
+       2,
+       "--out theirs: holds notes.txt, not written"},
+      {"a missing plug-in",
+       {"--plugin", "no-such.so", "good.scenario"},
+       2,
+       "no plug-in at no-such.so"},
       {"a missing scenario", {"missing.scenario"}, 1, "missing.scenario: cannot read it"},
       {"a folder as the scenario", {"a-folder.scenario"}, 1, "a-folder.scenario: is a directory"},
       {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps"},
       {"a scenario of comments", {"comments.scenario"}, 1, "comments.scenario: no steps"},
-      {"a step past its limit", {"toolong.scenario"}, 1, "toolong.scenario:1: expected a number of frames from 1 to 100000"},
-      {"a walk that would not end", {"endless.scenario"}, 1, "endless.scenario:2: the walk from 0.0 to "},
+      {"a step past its limit",
+       {"toolong.scenario"},
+       1,
+       "toolong.scenario:1: expected a number of frames from 1 to 100000"},
+      {"a walk that would not end",
+       {"endless.scenario"},
+       1,
+       "endless.scenario:2: the walk from 0.0 to "},
   };
   const auto before = Tree();
   for (const Refusal& refusal : refusals) {
@@ -170,7 +198,8 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
 TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
   ASSERT_NO_FATAL_FAILURE(EarlierRun());
   WriteFile(work_ / "test.scenario", "place 120\nwalk 3\npress INPUT_GAME_MENU_DWON\nsnapshot x\n");
-  WriteFile(work_ / "cannot.scenario", "place 200\nwait 2\nsnapshot far\nhold-prompt \"Buy Paper\" 10\n");
+  WriteFile(work_ / "cannot.scenario",
+            "place 200\nwait 2\nsnapshot far\nhold-prompt \"Buy Paper\" 10\n");
   const auto before = Tree();
   Outcome outcome = Run({"--out", "out", "test.scenario"});
   EXPECT_EQ(outcome.exitStatus, 1);
@@ -179,20 +208,24 @@ TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
   // Far from the seller no "Buy Paper" prompt is made: found only while running.
   outcome = Run({"--out", "out", "cannot.scenario"});
   EXPECT_EQ(outcome.exitStatus, 1);
-  EXPECT_TRUE(Has(outcome.err, "cannot.scenario:4: no prompt labelled \"Buy Paper\" was made")) << outcome.err;
+  EXPECT_TRUE(Has(outcome.err, "cannot.scenario:4: no prompt labelled \"Buy Paper\" was made"))
+      << outcome.err;
   EXPECT_EQ(Tree(), before);
 }
 
 // ---- The output folder ------------------------------------------------------
 
 TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
-  WriteFile(work_ / "test.scenario", "screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n");
+  WriteFile(work_ / "test.scenario",
+            "screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n");
   const Outcome outcome = Run({"--out", "runs/today", "test.scenario"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
   const fs::path out = work_ / "runs" / "today";
-  for (const char* name : {"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}) {
+  for (const char* name :
+       {"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}) {
     EXPECT_TRUE(fs::exists(out / name)) << name;
-    EXPECT_TRUE(Has(outcome.out, "runs/today/" + std::string(name))) << "printed where " << name << " is";
+    EXPECT_TRUE(Has(outcome.out, "runs/today/" + std::string(name)))
+        << "printed where " << name << " is";
   }
   cairo_surface_t* picture = cairo_image_surface_create_from_png((out / "01-near.png").c_str());
   ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
@@ -207,8 +240,10 @@ TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   // The mark lists what the run wrote, and nothing of the staging is left.
   const std::vector<std::string> marked = simcmd::ReadMark(out / simcmd::kOutputMark);
   EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
-            (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png", "transcript.txt", "calls.txt"}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 6) << "the five and the mark";
+            (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png",
+                                   "transcript.txt", "calls.txt"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 6)
+      << "the five and the mark";
 }
 
 TEST_F(Command, ANewRunReplacesOnlyTheFilesOfTheRunBefore) {
@@ -228,8 +263,9 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
     const char* path;  // in out/
     bool folder;
   };
-  for (const UsersThing& thing : {UsersThing{"a file beside the run's", "my-notes.txt", false},
-                                  UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
+  for (const UsersThing& thing :
+       {UsersThing{"a file beside the run's", "my-notes.txt", false},
+        UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
     SCOPED_TRACE(thing.what);
     fs::remove_all(work_ / "out");
     ASSERT_NO_FATAL_FAILURE(EarlierRun());
@@ -243,7 +279,8 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
     const auto before = Tree();
     const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
     EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.path) + ", not written by newspaper-sim"))
+    EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.path) +
+                                     ", not written by newspaper-sim"))
         << outcome.err;
     EXPECT_EQ(Tree(), before);
   }
@@ -264,7 +301,8 @@ TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUp) {
 
 TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
   ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  WriteFile(work_ / "long.scenario", "place 50\nwait 100000\nwait 100000\nwait 100000\nsnapshot late\n");
+  WriteFile(work_ / "long.scenario",
+            "place 50\nwait 100000\nwait 100000\nwait 100000\nsnapshot late\n");
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(strsignal(signal));
     const auto before = Tree();
@@ -279,7 +317,8 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
     ASSERT_TRUE(fs::exists(staging)) << "the run never started writing";
     kill(pid, signal);
     const Outcome outcome = Wait(pid);
-    EXPECT_EQ(outcome.signal, signal) << "ends as the signal asks; status " << outcome.exitStatus << ": " << outcome.err;
+    EXPECT_EQ(outcome.signal, signal)
+        << "ends as the signal asks; status " << outcome.exitStatus << ": " << outcome.err;
     EXPECT_TRUE(Has(outcome.err, "stopped; out is as it was")) << outcome.err;
     EXPECT_EQ(Tree(), before);
   }
@@ -292,12 +331,13 @@ TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
     WriteFile(work_ / "many.scenario", text);
     const Outcome outcome = Run({"--out", "many-" + std::to_string(pictures), "many.scenario"});
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
-    EXPECT_TRUE(fs::exists(work_ / ("many-" + std::to_string(pictures)) / (std::to_string(pictures) + "-p" +
-                                                                          std::to_string(pictures) + ".png")))
+    EXPECT_TRUE(fs::exists(work_ / ("many-" + std::to_string(pictures)) /
+                           (std::to_string(pictures) + "-p" + std::to_string(pictures) + ".png")))
         << "every picture is written";
     cairo_surface_t* sheet = cairo_image_surface_create_from_png(
         (work_ / ("many-" + std::to_string(pictures)) / "contact-sheet.png").c_str());
-    const std::pair<int, int> size{cairo_image_surface_get_width(sheet), cairo_image_surface_get_height(sheet)};
+    const std::pair<int, int> size{cairo_image_surface_get_width(sheet),
+                                   cairo_image_surface_get_height(sheet)};
     cairo_surface_destroy(sheet);
     return size;
   };
@@ -323,12 +363,15 @@ TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
 
   outcome = Run({"--list"});
   EXPECT_EQ(outcome.exitStatus, 0);
-  for (std::string_view control : simcmd::ControlNames()) EXPECT_TRUE(Has(outcome.out, std::string(control))) << control;
-  for (const simcmd::KeyBinding& key : simcmd::KeyBindings()) EXPECT_TRUE(Has(outcome.out, std::string(key.key))) << key.key;
+  for (std::string_view control : simcmd::ControlNames())
+    EXPECT_TRUE(Has(outcome.out, std::string(control))) << control;
+  for (const simcmd::KeyBinding& key : simcmd::KeyBindings())
+    EXPECT_TRUE(Has(outcome.out, std::string(key.key))) << key.key;
   for (const simcmd::PadBinding& button : simcmd::PadBindings()) {
     EXPECT_TRUE(Has(outcome.out, "  " + std::string(button.button) + " ")) << button.button;
   }
-  for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"}) EXPECT_TRUE(Has(outcome.out, mission)) << mission;
+  for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"})
+    EXPECT_TRUE(Has(outcome.out, mission)) << mission;
   EXPECT_TRUE(Tree().empty()) << "no file was written for them";
 }
 
@@ -342,7 +385,8 @@ TEST_F(Command, TheDefaultPluginIsFoundBesideTheProgramWhereverTheBuildIs) {
   fs::permissions(moved / "newspaper-sim", fs::perms::owner_all);
   WriteFile(work_ / "short.scenario", "place 100\nwait 1\n");
 
-  Outcome outcome = Wait(Start({"--out", "out", "short.scenario"}, (moved / "newspaper-sim").string()));
+  Outcome outcome =
+      Wait(Start({"--out", "out", "short.scenario"}, (moved / "newspaper-sim").string()));
   EXPECT_EQ(outcome.exitStatus, 2) << "no plug-in beside the moved program yet";
   EXPECT_TRUE(Has(outcome.err, (moved / fromProgram).lexically_normal().string())) << outcome.err;
 
@@ -356,7 +400,9 @@ TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   WriteFile(work_ / "one.scenario", "place 100\nwait 1\nsnapshot one\n");
   Outcome outcome = Run({"--out", "out", "one.scenario"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
-  EXPECT_TRUE(Has(outcome.out, "Ran one.scenario: 1 frame, 0 papers bought, $0.00 spent, 1 picture.")) << outcome.out;
+  EXPECT_TRUE(
+      Has(outcome.out, "Ran one.scenario: 1 frame, 0 papers bought, $0.00 spent, 1 picture."))
+      << outcome.out;
   EXPECT_TRUE(Has(outcome.out, "open out/contact-sheet.png\n")) << outcome.out;
 
   // The road of one purchase buys the three editions on the page, 25 cents each.
@@ -376,7 +422,8 @@ TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
   std::getline(transcript, header);
   // A fresh world, as the run found it.
   const sim::World& fresh = sim::Host::Reset().world();
-  const std::string clock = simcmd::ClockText(fresh.clock.hour(), fresh.clock.minute(), fresh.clock.second());
+  const std::string clock =
+      simcmd::ClockText(fresh.clock.hour(), fresh.clock.minute(), fresh.clock.second());
   EXPECT_EQ(header.rfind("before the first step", 0), 0u) << header;
   EXPECT_TRUE(Has(header, "clock " + clock)) << header;
   EXPECT_FALSE(Has(header, "10:30")) << "the time the first step sets comes after it";
@@ -399,7 +446,8 @@ TEST_F(Command, MemoryStaysFlatHoweverManyFramesRun) {
   // Kept in memory, the 27,000 frames more would take hundreds of megabytes.
   EXPECT_LT(longRun.maxResidentKb - shortRun.maxResidentKb, 16 * 1024)
       << "short " << shortRun.maxResidentKb << " kB, long " << longRun.maxResidentKb << " kB";
-  EXPECT_GT(fs::file_size(work_ / "long" / "calls.txt"), 9 * fs::file_size(work_ / "short" / "calls.txt"))
+  EXPECT_GT(fs::file_size(work_ / "long" / "calls.txt"),
+            9 * fs::file_size(work_ / "short" / "calls.txt"))
       << "every call is written out";
 }
 

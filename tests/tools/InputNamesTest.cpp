@@ -36,15 +36,23 @@ TEST(InputNames, AKeyOrPadButtonDrivesTheControlsTheGameBindsToIt) {
       {"DOWN", Device::Gamepad, true, 0x28, {"INPUT_GAME_MENU_DOWN"}},
       {"Esc", Device::Keyboard, true, 0x1B, {"INPUT_GAME_MENU_CANCEL"}},
       {"E", Device::Keyboard, true, 0x45, {"INPUT_ENTER"}},
-      {"Alt", Device::Keyboard, true, 0x12, {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}},
+      {"Alt",
+       Device::Keyboard,
+       true,
+       0x12,
+       {"INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}},
       {"Shift", Device::Keyboard, true, 0x10, {}},
       {"A", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_ACCEPT"}},
       {"a", Device::Keyboard, false, 0, {"INPUT_GAME_MENU_ACCEPT"}},  // no key is called A
       {"B", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_CANCEL"}},
       {"Y", Device::Gamepad, false, 0, {"INPUT_ENTER"}},
       {"dpadup", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_UP"}},
-      {"DpadDown", Device::Gamepad, false, 0,
-       {"INPUT_GAME_MENU_DOWN", "INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD", "INPUT_HUD_SPECIAL"}},
+      {"DpadDown",
+       Device::Gamepad,
+       false,
+       0,
+       {"INPUT_GAME_MENU_DOWN", "INPUT_SELECT_RADAR_MODE", "INPUT_REVEAL_HUD",
+        "INPUT_HUD_SPECIAL"}},
       {"DpadLeft", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_LEFT", "INPUT_PLAYER_MENU"}},
       {"DpadRight", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_RIGHT"}},
       {"LB", Device::Gamepad, false, 0, {}},
@@ -54,7 +62,8 @@ TEST(InputNames, AKeyOrPadButtonDrivesTheControlsTheGameBindsToIt) {
       {"x", Device::Gamepad, false, 0, {"INPUT_EXPAND_RADAR"}},
   };
   for (const NameCase& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.device == Device::Keyboard ? " on the keyboard" : " on the pad"));
+    SCOPED_TRACE(std::string(c.name) +
+                 (c.device == Device::Keyboard ? " on the keyboard" : " on the pad"));
     simcmd::InputTarget target;
     ASSERT_TRUE(simcmd::ResolveInput(c.name, c.device, target));
     EXPECT_EQ(target.isKey, c.isKey);
@@ -86,8 +95,10 @@ TEST(InputNames, APromptShowsTheButtonOfTheDeviceInUse) {
       {"INPUT_OPEN_JOURNAL", "INPUT_OPEN_JOURNAL", "INPUT_OPEN_JOURNAL"},
   };
   for (const LabelCase& c : cases) {
-    EXPECT_EQ(simcmd::InputLabelForControl(sim::NameHash(c.control), Device::Keyboard), c.keyboard) << c.control;
-    EXPECT_EQ(simcmd::InputLabelForControl(sim::NameHash(c.control), Device::Gamepad), c.pad) << c.control;
+    EXPECT_EQ(simcmd::InputLabelForControl(sim::NameHash(c.control), Device::Keyboard), c.keyboard)
+        << c.control;
+    EXPECT_EQ(simcmd::InputLabelForControl(sim::NameHash(c.control), Device::Gamepad), c.pad)
+        << c.control;
   }
 }
 

@@ -38,25 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ScenarioMistake,
     ::testing::Values(
         Mistake{"UnknownStep", "wait 1\njump 3\n", 2, "a step (one of screen, place, walk"},
-        Mistake{"DistanceNotANumber", "# approach\n\nwalk near\n", 3, "a distance from the seller's spot"},
+        Mistake{"DistanceNotANumber", "# approach\n\nwalk near\n", 3,
+                "a distance from the seller's spot"},
         Mistake{"NegativeDistance", "place -4", 1, "0 or more units"},
-        Mistake{"MisspeltControl", "press INPUT_GAME_MENU_DWON", 1, "a control such as INPUT_GAME_MENU_DOWN"},
-        Mistake{"MissingFrames", "wait 1\n  wait   # how long?\n", 2, "'wait FRAMES', got too few words"},
+        Mistake{"MisspeltControl", "press INPUT_GAME_MENU_DWON", 1,
+                "a control such as INPUT_GAME_MENU_DOWN"},
+        Mistake{"MissingFrames", "wait 1\n  wait   # how long?\n", 2,
+                "'wait FRAMES', got too few words"},
         Mistake{"ZeroFrames", "hold E 0", 1, "a number of frames from 1 to"},
         Mistake{"ExtraWords", "press Down twice", 1, "'press CONTROL', got more words"},
         Mistake{"HourOutOfRange", "hour 24", 1, "an hour from 0 to 23"},
         Mistake{"UnclosedQuote", "hold-prompt \"Buy Paper", 1, "a closing \""},
         Mistake{"KeyWithoutDirection", "key Shift sideways", 1, "'down' or 'up'"},
         Mistake{"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
-        Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2, "'screen' before the first step that runs frames"},
-        Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
+        Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2,
+                "'screen' before the first step that runs frames"},
+        Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3,
+                "a snapshot name not used before"},
         Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
-        Mistake{"SnapshotNameLongerThanAFileName", "wait 1\nsnapshot "
-                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaa", 2, "at most 200 characters"},
+        Mistake{"SnapshotNameLongerThanAFileName",
+                "wait 1\nsnapshot "
+                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                2, "at most 200 characters"},
         Mistake{"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
         Mistake{"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
         Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},
@@ -65,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
         Mistake{"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
         Mistake{"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
-        Mistake{"ALongWordIsCut", "press ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", 1,
-                "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"}),
+        Mistake{
+            "ALongWordIsCut",
+            "press "
+            "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ",
+            1, "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"}),
     [](const ::testing::TestParamInfo<Mistake>& param) { return std::string(param.param.name); });
 
 TEST(ScenarioFile, WithoutStepsIsRefusedWhole) {
@@ -90,17 +100,19 @@ TEST(ScenarioFile, CompletingAMissionThatUnlocksNothingOrTooLateIsWarnedOf) {
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   ASSERT_EQ(parsed.warnings.size(), 2u) << "mar1 is MAR1, whatever the case";
   EXPECT_EQ(parsed.warnings[0].line, 2);
-  EXPECT_NE(parsed.warnings[0].Text().find("missions.scenario:2: warning: the mission 'MAR9' unlocks nothing"),
+  EXPECT_NE(parsed.warnings[0].Text().find(
+                "missions.scenario:2: warning: the mission 'MAR9' unlocks nothing"),
             std::string::npos)
       << parsed.warnings[0].Text();
   EXPECT_EQ(parsed.warnings[1].line, 4);
-  EXPECT_NE(parsed.warnings[1].message.find("read the missions when the plug-in started"), std::string::npos)
+  EXPECT_NE(parsed.warnings[1].message.find("read the missions when the plug-in started"),
+            std::string::npos)
       << parsed.warnings[1].message;
 }
 
 TEST(ScenarioSteps, TheNewStepsRead) {
-  const simcmd::ParsedScript parsed =
-      ParseScenario("time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\n", "new.scenario");
+  const simcmd::ParsedScript parsed = ParseScenario(
+      "time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\n", "new.scenario");
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const auto& steps = parsed.script.steps;
   ASSERT_EQ(steps.size(), 4u);
@@ -116,7 +128,8 @@ TEST(ScenarioSteps, TheNewStepsRead) {
 
 TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
   const simcmd::ParsedScript parsed = ParseScenario(
-      "press INPUT_GAME_MENU_DOWN\npress down\nhold E 31\nkey Shift down\npress X\ndevice gamepad\npress X\n",
+      "press INPUT_GAME_MENU_DOWN\npress down\nhold E 31\nkey Shift down\npress X\ndevice "
+      "gamepad\npress X\n",
       "keys.scenario");
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const auto& steps = parsed.script.steps;
@@ -124,14 +137,17 @@ TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
   // X is the keyboard's key until the gamepad is in use, then the pad's button.
   EXPECT_TRUE(steps[4].input.isKey);
   EXPECT_FALSE(steps[6].input.isKey);
-  EXPECT_EQ(steps[6].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_EXPAND_RADAR")});
+  EXPECT_EQ(steps[6].input.controls,
+            std::vector<std::uint32_t>{sim::NameHash("INPUT_EXPAND_RADAR")});
   // By the control's name: that control only, no keyboard message.
   EXPECT_FALSE(steps[0].input.isKey);
-  EXPECT_EQ(steps[0].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
+  EXPECT_EQ(steps[0].input.controls,
+            std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
   // By a key: the key's virtual-key code and the control bound to it by default.
   EXPECT_TRUE(steps[1].input.isKey);
   EXPECT_EQ(steps[1].input.virtualKey, 0x28u);
-  EXPECT_EQ(steps[1].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
+  EXPECT_EQ(steps[1].input.controls,
+            std::vector<std::uint32_t>{sim::NameHash("INPUT_GAME_MENU_DOWN")});
   EXPECT_EQ(steps[2].kind, StepKind::Hold);
   EXPECT_EQ(steps[2].count, 31);
   EXPECT_EQ(steps[2].input.controls, std::vector<std::uint32_t>{sim::NameHash("INPUT_ENTER")});

@@ -40,8 +40,9 @@ TEST(ScenarioStepRun, TimeSetsTheClockToTheSecond) {
     const char* step;
     int hour, minute, second;
   };
-  for (const TimeCase& c : {TimeCase{"time 07:45:30", 7, 45, 30}, TimeCase{"time 18:05", 18, 5, 0},
-                            TimeCase{"time 0:00:59", 0, 0, 59}, TimeCase{"time 23:59:59", 23, 59, 59}}) {
+  for (const TimeCase& c :
+       {TimeCase{"time 07:45:30", 7, 45, 30}, TimeCase{"time 18:05", 18, 5, 0},
+        TimeCase{"time 0:00:59", 0, 0, 59}, TimeCase{"time 23:59:59", 23, 59, 59}}) {
     const simcmd::RunResult run = RunSteps(c.step);
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
     EXPECT_EQ(World().clock.hour(), c.hour) << c.step;
@@ -53,11 +54,13 @@ TEST(ScenarioStepRun, TimeSetsTheClockToTheSecond) {
 TEST(ScenarioStepRun, ADeadOrFleeingSellerIsOutOfServiceAndHisPromptHidden) {
   for (const char* change : {"dies", "flees"}) {
     SCOPED_TRACE(change);
-    const simcmd::RunResult run = RunSteps(std::string("time 10:00\nplace 3\nwait 40\nseller ") + change + "\nwait 2\n");
+    const simcmd::RunResult run =
+        RunSteps(std::string("time 10:00\nplace 3\nwait 40\nseller ") + change + "\nwait 2\n");
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
     EXPECT_FALSE(BuyPaper().visible);
-    EXPECT_NE(run.transcript.find("prompt " + std::to_string(BuyPaper().id) + " \"Buy Paper\" is hidden"),
-              std::string::npos)
+    EXPECT_NE(
+        run.transcript.find("prompt " + std::to_string(BuyPaper().id) + " \"Buy Paper\" is hidden"),
+        std::string::npos)
         << run.transcript;
   }
   // Before the two steps, his prompt was there to hold.
@@ -69,7 +72,8 @@ TEST(ScenarioStepRun, TheSellerCannotDieBeforeHeIsMade) {
   const simcmd::RunResult run = RunSteps("place 200\nwait 3\nseller dies\n");
   ASSERT_TRUE(run.error.has_value());
   EXPECT_EQ(run.error->line, 3);
-  EXPECT_NE(run.error->message.find("no seller at the spot"), std::string::npos) << run.error->message;
+  EXPECT_NE(run.error->message.find("no seller at the spot"), std::string::npos)
+      << run.error->message;
 }
 
 TEST(ScenarioStepRun, HoldPromptWaitsForThePromptToBeMade) {
@@ -84,18 +88,21 @@ TEST(ScenarioStepRun, HoldPromptGivesUpAtItsLimit) {
   const simcmd::RunResult run = RunSteps("place 200\nhold-prompt \"Buy Paper\" 30\n");
   ASSERT_TRUE(run.error.has_value());
   EXPECT_EQ(run.error->line, 2);
-  EXPECT_NE(run.error->message.find("no prompt labelled \"Buy Paper\" was made within 30 frames"), std::string::npos)
+  EXPECT_NE(run.error->message.find("no prompt labelled \"Buy Paper\" was made within 30 frames"),
+            std::string::npos)
       << run.error->message;
   EXPECT_EQ(run.framesRun, 30) << "it waited its 30 frames";
 }
 
 TEST(ScenarioStepRun, OnAGamepadThePadsButtonsBuyAPaper) {
   const simcmd::RunResult run = RunSteps(
-      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nhold-prompt \"Buy Paper\"\n"
+      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nhold-prompt \"Buy "
+      "Paper\"\n"
       "press DpadDown\npress A\nwait 2\nsnapshot bought\n");
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
   ASSERT_EQ(World().inventory.added().size(), 1u);
-  EXPECT_EQ(World().inventory.added()[0].item, sim::NameHash("DOCUMENT_NEWSPAPER_ED_12")) << "the second row, No. 73";
+  EXPECT_EQ(World().inventory.added()[0].item, sim::NameHash("DOCUMENT_NEWSPAPER_ED_12"))
+      << "the second row, No. 73";
 }
 
 TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUse) {
@@ -104,11 +111,13 @@ TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUse) {
     const char* button;
   };
   for (const DeviceCase& c : {DeviceCase{"keyboard", "E"}, DeviceCase{"gamepad", "Y"}}) {
-    const simcmd::RunResult run = RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\nwait 40\n");
+    const simcmd::RunResult run =
+        RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\nwait 40\n");
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
     const preview::Scene scene = simcmd::DescribeWorld(World(), "");
-    const auto buyPaper = std::find_if(scene.prompts.begin(), scene.prompts.end(),
-                                       [](const preview::PromptOnScreen& p) { return p.label == "Buy Paper"; });
+    const auto buyPaper =
+        std::find_if(scene.prompts.begin(), scene.prompts.end(),
+                     [](const preview::PromptOnScreen& p) { return p.label == "Buy Paper"; });
     ASSERT_NE(buyPaper, scene.prompts.end()) << c.device;
     EXPECT_EQ(buyPaper->key, c.button) << c.device;
   }
@@ -134,7 +143,8 @@ TEST(ScenarioStepRun, TheShippedScenariosRunToTheirEnd) {
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    const simcmd::ParsedScript parsed = simcmd::ParseScenario(text.str(), entry.path().filename().string());
+    const simcmd::ParsedScript parsed =
+        simcmd::ParseScenario(text.str(), entry.path().filename().string());
     ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
     EXPECT_TRUE(parsed.warnings.empty()) << parsed.warnings[0].Text();
     const simcmd::RunResult run = simcmd::RunScenario(parsed.script, sim::DefaultPluginPath());

@@ -74,8 +74,8 @@ constexpr PadBinding kPadButtons[] = {
 
 template <typename Row, typename Name>
 const Row* FirstRow(std::span<const Row> rows, std::string_view name, Name nameOf) {
-  const auto found =
-      std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return SameName(nameOf(row), name); });
+  const auto found = std::find_if(rows.begin(), rows.end(),
+                                  [&](const Row& row) { return SameName(nameOf(row), name); });
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -84,7 +84,8 @@ template <typename Row, typename Name>
 std::vector<std::uint32_t> BoundControls(std::span<const Row> rows, const Row& first, Name nameOf) {
   std::vector<std::uint32_t> controls;
   for (const Row& row : rows) {
-    if (SameName(nameOf(row), nameOf(first)) && !row.control.empty()) controls.push_back(sim::NameHash(row.control));
+    if (SameName(nameOf(row), nameOf(first)) && !row.control.empty())
+      controls.push_back(sim::NameHash(row.control));
   }
   return controls;
 }
@@ -100,8 +101,9 @@ bool ResolveKey(std::string_view name, InputTarget& target) {
 bool ResolvePadButton(std::string_view name, InputTarget& target) {
   const PadBinding* button = FindPadButton(name);
   if (button == nullptr) return false;
-  target = {std::string(button->button), false, 0,
-            BoundControls(PadBindings(), *button, [](const PadBinding& row) { return row.button; })};
+  target = {
+      std::string(button->button), false, 0,
+      BoundControls(PadBindings(), *button, [](const PadBinding& row) { return row.button; })};
   return true;
 }
 
@@ -113,7 +115,8 @@ std::span<const PadBinding> PadBindings() { return kPadButtons; }
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 

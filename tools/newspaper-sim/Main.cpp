@@ -64,8 +64,10 @@ struct Options {
 
 // The options, or what is wrong with them.
 std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
-  const std::map<std::string, Action> actions = {{"--help", Action::Help}, {"-h", Action::Help},
-                                                 {"--version", Action::Version}, {"--list", Action::List},
+  const std::map<std::string, Action> actions = {{"--help", Action::Help},
+                                                 {"-h", Action::Help},
+                                                 {"--version", Action::Version},
+                                                 {"--list", Action::List},
                                                  {"--print-default", Action::PrintDefault}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -143,12 +145,15 @@ std::optional<std::string> ReadScenario(const std::string& file, std::string& te
   return std::nullopt;
 }
 
-void PrintSummary(const std::string& file, const simcmd::RunResult& run, const simcmd::RunFiles& files,
-                  const simcmd::OutputFolder& out) {
+void PrintSummary(const std::string& file, const simcmd::RunResult& run,
+                  const simcmd::RunFiles& files, const simcmd::OutputFolder& out) {
   std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", file.c_str(),
-              simcmd::CountOf(run.framesRun, "frame").c_str(), simcmd::CountOf(run.papersBought, "paper").c_str(),
-              simcmd::Cash(run.cashSpentCents).c_str(), simcmd::CountOf(static_cast<long long>(files.pictures().size()), "picture").c_str());
-  for (const std::string& picture : files.pictures()) std::printf("  %s\n", out.Shown(picture).c_str());
+              simcmd::CountOf(run.framesRun, "frame").c_str(),
+              simcmd::CountOf(run.papersBought, "paper").c_str(),
+              simcmd::Cash(run.cashSpentCents).c_str(),
+              simcmd::CountOf(static_cast<long long>(files.pictures().size()), "picture").c_str());
+  for (const std::string& picture : files.pictures())
+    std::printf("  %s\n", out.Shown(picture).c_str());
   std::printf("Transcript:    %s\n", out.Shown("transcript.txt").c_str());
   std::printf("Native calls:  %s\n", out.Shown("calls.txt").c_str());
   if (files.hasSheet()) {
@@ -182,7 +187,9 @@ int Main(int argc, char** argv) {
   }
   const std::string plugin = options.plugin.value_or(PluginBesideProgram());
   if (std::error_code error; !fs::is_regular_file(plugin, error)) {
-    std::fprintf(stderr, "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with --plugin PATH)\n",
+    std::fprintf(stderr,
+                 "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with "
+                 "--plugin PATH)\n",
                  plugin.c_str());
     return 2;
   }
@@ -201,7 +208,8 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", parsed.error->Text().c_str());
     return 1;
   }
-  for (const simcmd::ScriptError& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  for (const simcmd::ScriptError& warning : parsed.warnings)
+    std::fprintf(stderr, "%s\n", warning.Text().c_str());
 
   CatchStopSignals();
   simcmd::OutputFolder out(options.out);

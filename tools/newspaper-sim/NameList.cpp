@@ -55,14 +55,16 @@ std::string NameList() {
     char code[16];
     std::snprintf(code, sizeof code, "0x%02X  ", FindKey(key)->virtualKey);
     const std::string controls = ControlsOf(KeyBindings(), key, keyName);
-    out += Row(key, code + (controls.empty() ? "no control: the menu reads the key itself" : controls));
+    out += Row(key,
+               code + (controls.empty() ? "no control: the menu reads the key itself" : controls));
   }
 
   out += "\nPad buttons (press, hold), with the controls the game binds to them:\n";
   const auto buttonName = [](const PadBinding& row) { return row.button; };
   for (std::string_view button : Names(PadBindings(), buttonName)) {
     const std::string controls = ControlsOf(PadBindings(), button, buttonName);
-    out += Row(button, controls.empty() ? "no control the plug-in reads is known to be bound to it" : controls);
+    out += Row(button, controls.empty() ? "no control the plug-in reads is known to be bound to it"
+                                        : controls);
   }
   out += "  (X is the key while the keyboard is in use, the pad button after 'device gamepad')\n";
 

@@ -39,7 +39,8 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 // Whether `folder` is `inner` or one of the folders it lies in.
 bool Encloses(const fs::path& folder, const fs::path& inner) {
-  auto [folderEnd, innerAt] = std::mismatch(folder.begin(), folder.end(), inner.begin(), inner.end());
+  auto [folderEnd, innerAt] =
+      std::mismatch(folder.begin(), folder.end(), inner.begin(), inner.end());
   return folderEnd == folder.end();
 }
 
@@ -161,7 +162,8 @@ bool OutputFolder::Check() {
     return false;
   }
   if (Encloses(target_, here)) {
-    Fail(named + ": is " + (target_ == here ? "the current folder" : "a folder the current folder lies in") +
+    Fail(named + ": is " +
+         (target_ == here ? "the current folder" : "a folder the current folder lies in") +
          "; give a folder of its own, such as out");
     return false;
   }
@@ -179,7 +181,8 @@ bool OutputFolder::Check() {
     // A folder where the mark lists a file of ours is not ours.
     if (name == kOutputMark || (Contains(oldFiles_, name) && !entry.is_directory(error))) continue;
     if (const auto owner = StagingOwner(name); owner && IsRunning(*owner)) {
-      Fail(named + ": another newspaper-sim (process " + std::to_string(*owner) + ") is writing into it");
+      Fail(named + ": another newspaper-sim (process " + std::to_string(*owner) +
+           ") is writing into it");
       return false;
     }
     foreign.push_back(name);
@@ -191,7 +194,8 @@ bool OutputFolder::Check() {
   if (!foreign.empty()) {
     std::sort(foreign.begin(), foreign.end());
     Fail(named + ": holds " + foreign[0] +
-         (foreign.size() > 1 ? " and " + std::to_string(foreign.size() - 1) + " more" : std::string()) +
+         (foreign.size() > 1 ? " and " + std::to_string(foreign.size() - 1) + " more"
+                             : std::string()) +
          ", not written by newspaper-sim; give a new or empty folder, or one it wrote before");
     return false;
   }
@@ -211,7 +215,9 @@ fs::path OutputFolder::Staged(const std::string& fileName) {
   return staging_ / fileName;
 }
 
-std::string OutputFolder::Shown(const std::string& fileName) const { return (fs::path(shownAs_) / fileName).string(); }
+std::string OutputFolder::Shown(const std::string& fileName) const {
+  return (fs::path(shownAs_) / fileName).string();
+}
 
 bool OutputFolder::Commit() {
   if (!ok()) return false;
@@ -227,7 +233,8 @@ bool OutputFolder::Commit() {
   }
   std::error_code error;
   for (const std::string& file : oldFiles_) {
-    if (Contains(files_, file) || fs::is_directory(fs::symlink_status(target_ / file, error))) continue;
+    if (Contains(files_, file) || fs::is_directory(fs::symlink_status(target_ / file, error)))
+      continue;
     fs::remove(target_ / file, error);
   }
   for (const std::string& file : files_) {

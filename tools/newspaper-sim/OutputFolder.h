@@ -25,7 +25,8 @@ class OutputFolder {
   // staging folder; see ok() and error(). Cleans up staging folders left in
   // it by runs that were killed.
   explicit OutputFolder(const std::string& shownAs);
-  ~OutputFolder();  // removes the staging folder (and the output folder when it made it) unless committed
+  ~OutputFolder();  // removes the staging folder (and the output folder when it made it) unless
+                    // committed
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 

@@ -11,8 +11,8 @@ constexpr int kThumbnailWidth = 480;
 constexpr int kSheetColumns = 4;
 
 preview::Image Thumbnail(const preview::Image& picture) {
-  const int height = std::max(
-      1, static_cast<int>(std::lround(static_cast<double>(kThumbnailWidth) * picture.height() / picture.width())));
+  const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(kThumbnailWidth) *
+                                                              picture.height() / picture.width())));
   preview::Image small(kThumbnailWidth, height);
   preview::Painter painter(small);
   cairo_t* cr = painter.get();
@@ -34,7 +34,9 @@ RunFiles::RunFiles(OutputFolder& out, const std::string& scenarioFile)
   transcript_ << "Scenario " << scenarioFile_ << ".\n\n";
   sinks_.transcript = &transcript_;
   sinks_.calls = &calls_;
-  sinks_.picture = [this](const Snapshot& snapshot, std::string& error) { return TakePicture(snapshot, error); };
+  sinks_.picture = [this](const Snapshot& snapshot, std::string& error) {
+    return TakePicture(snapshot, error);
+  };
 }
 
 bool RunFiles::TakePicture(const Snapshot& snapshot, std::string& error) {
@@ -45,8 +47,9 @@ bool RunFiles::TakePicture(const Snapshot& snapshot, std::string& error) {
   pictures_.push_back(snapshot.fileName);
   if (thumbnails_.size() < kSheetPictures) {
     thumbnails_.push_back(std::make_unique<preview::Image>(Thumbnail(*snapshot.image)));
-    sheet_.push_back({thumbnails_.back().get(), std::to_string(pictures_.size()) + ". " + snapshot.name +
-                                                    " (frame " + std::to_string(snapshot.frame) + ")"});
+    sheet_.push_back({thumbnails_.back().get(), std::to_string(pictures_.size()) + ". " +
+                                                    snapshot.name + " (frame " +
+                                                    std::to_string(snapshot.frame) + ")"});
   }
   return true;
 }
@@ -63,11 +66,13 @@ bool RunFiles::Finish(const RunResult& run) {
   if (sheet_.empty()) return true;
   std::string title = "The newspaper seller, " + scenarioFile_;
   if (pictures_.size() > sheet_.size()) {
-    title += " (the first " + std::to_string(sheet_.size()) + " of " + std::to_string(pictures_.size()) +
-             " pictures)";
+    title += " (the first " + std::to_string(sheet_.size()) + " of " +
+             std::to_string(pictures_.size()) + " pictures)";
   }
-  const preview::Image sheet = preview::RenderContactSheet(sheet_, kSheetColumns, kThumbnailWidth, title);
-  if (!sheet.WritePng(out_.Staged("contact-sheet.png").string())) out_.Fail("cannot write " + out_.Shown("contact-sheet.png"));
+  const preview::Image sheet =
+      preview::RenderContactSheet(sheet_, kSheetColumns, kThumbnailWidth, title);
+  if (!sheet.WritePng(out_.Staged("contact-sheet.png").string()))
+    out_.Fail("cannot write " + out_.Shown("contact-sheet.png"));
   return out_.ok();
 }
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <sstream>
 
-#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Frame.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
+#include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/newspaper-sim/WorldPanel.h"
-#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {
@@ -21,15 +21,19 @@ namespace {
 // Pictures are numbered with as many digits as the last one needs, at least
 // two, so that their names sort in the order taken.
 int NumberWidth(const Script& script) {
-  const auto pictures = std::count_if(script.steps.begin(), script.steps.end(),
-                                      [](const Step& step) { return step.kind == StepKind::Snapshot; });
+  const auto pictures =
+      std::count_if(script.steps.begin(), script.steps.end(),
+                    [](const Step& step) { return step.kind == StepKind::Snapshot; });
   return std::max(2, static_cast<int>(std::to_string(pictures).size()));
 }
 
 class Run {
  public:
   Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
-      : script_(script), pluginPath_(pluginPath), sinks_(sinks), host_(sim::Host::Reset()),
+      : script_(script),
+        pluginPath_(pluginPath),
+        sinks_(sinks),
+        host_(sim::Host::Reset()),
         scenario_(host_.world(), [this] { RunFrame(); }),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
         numberWidth_(NumberWidth(script)) {}
@@ -72,8 +76,10 @@ class Run {
   bool Started(const Step& step) {
     if (runner_) return true;
     module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-    if (!module_->loaded()) return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-    if (host_.registeredScript() == nullptr) return Fail(step, "the plug-in registered no script when loaded");
+    if (!module_->loaded())
+      return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
+    if (host_.registeredScript() == nullptr)
+      return Fail(step, "the plug-in registered no script when loaded");
     runner_ = std::make_unique<sim::ScriptRunner>(host_.registeredScript());
     transcript_.Start(world());
     return true;
@@ -156,19 +162,23 @@ class Run {
   }
 
   bool Walk(const Step& step) {
-    const double frames = std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
+    const double frames =
+        std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
     if (frames > kMostFramesInAStep) {
       char problem[160];
-      std::snprintf(problem, sizeof problem, "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
-                    static_cast<double>(scenario_.PlayerDistance()), static_cast<double>(step.distance),
-                    static_cast<double>(step.unitsPerFrame), frames, kMostFramesInAStep);
+      std::snprintf(problem, sizeof problem,
+                    "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
+                    static_cast<double>(scenario_.PlayerDistance()),
+                    static_cast<double>(step.distance), static_cast<double>(step.unitsPerFrame),
+                    frames, kMostFramesInAStep);
       return Fail(step, problem);
     }
     scenario_.WalkTo(step.distance, step.unitsPerFrame);
     const float reached = scenario_.PlayerDistance();
     if (std::fabs(reached - step.distance) > 1e-3f) {
       char note[128];
-      std::snprintf(note, sizeof note, "the player cannot walk on (held still) at %.1f from the spot",
+      std::snprintf(note, sizeof note,
+                    "the player cannot walk on (held still) at %.1f from the spot",
                     static_cast<double>(reached));
       // The walk's one frame still shows what the game did meanwhile.
       RunFrame();
@@ -196,11 +206,13 @@ class Run {
   bool HoldPrompt(const Step& step) {
     const int from = host_.frame();
     if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
-    const std::string within = "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
+    const std::string within =
+        "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
     if (world().prompts.FindByText(step.name) == nullptr) {
       return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
     }
-    return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within + " (is it shown and enabled?)");
+    return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within +
+                          " (is it shown and enabled?)");
   }
 
   bool ChangeSeller(const Step& step) {
@@ -217,7 +229,8 @@ class Run {
   }
 
   bool TakeSnapshot(const Step& step) {
-    if (framesRun_ == 0) return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
+    if (framesRun_ == 0)
+      return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
     const int frame = host_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),

@@ -56,10 +56,12 @@ Line SplitLine(std::string_view text) {
   if (quoted) line.problem = "a closing \" for the quoted text";
   if (inWord) line.words.push_back(word);
   std::string_view source = text.substr(0, end);
-  while (!source.empty() && (source.back() == ' ' || source.back() == '\t' || source.back() == '\r')) {
+  while (!source.empty() &&
+         (source.back() == ' ' || source.back() == '\t' || source.back() == '\r')) {
     source.remove_suffix(1);
   }
-  while (!source.empty() && (source.front() == ' ' || source.front() == '\t')) source.remove_prefix(1);
+  while (!source.empty() && (source.front() == ' ' || source.front() == '\t'))
+    source.remove_prefix(1);
   line.source = std::string(source);
   return line;
 }
@@ -69,7 +71,8 @@ Line SplitLine(std::string_view text) {
 std::optional<float> Number(const std::string& word) {
   float value = 0.0f;
   const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value)) {
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
+      !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
@@ -85,11 +88,13 @@ std::optional<int> Whole(const std::string& word) {
 // ---- The steps ------------------------------------------------------------
 
 constexpr const char* kStepNames =
-    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, seller, snapshot";
+    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, "
+    "seller, snapshot";
 
 class StepReader {
  public:
-  StepReader(const Line& line, Device device, Step& step) : line_(line), device_(device), step_(step) {}
+  StepReader(const Line& line, Device device, Step& step)
+      : line_(line), device_(device), step_(step) {}
 
   // Fills the step; the empty string when it reads well, else what was expected.
   std::string Read() {
@@ -114,7 +119,9 @@ class StepReader {
  private:
   std::size_t count() const { return line_.words.size(); }
   const std::string& word(std::size_t i) const { return line_.words[i]; }
-  std::string Got(std::size_t i) const { return i < count() ? "got '" + Echo(word(i)) + "'" : "got nothing"; }
+  std::string Got(std::size_t i) const {
+    return i < count() ? "got '" + Echo(word(i)) + "'" : "got nothing";
+  }
 
   std::string ArgumentCount(std::size_t least, std::size_t most, const std::string& usage) const {
     if (count() < least + 1) return "'" + usage + "', got too few words";
@@ -127,8 +134,10 @@ class StepReader {
     if (auto problem = ArgumentCount(2, 2, "screen WIDTH HEIGHT"); !problem.empty()) return problem;
     auto width = Whole(word(1));
     auto height = Whole(word(2));
-    if (!width || *width < 320 || *width > 7680) return "a screen width of 320 to 7680 pixels, " + Got(1);
-    if (!height || *height < 240 || *height > 4320) return "a screen height of 240 to 4320 pixels, " + Got(2);
+    if (!width || *width < 320 || *width > 7680)
+      return "a screen width of 320 to 7680 pixels, " + Got(1);
+    if (!height || *height < 240 || *height > 4320)
+      return "a screen height of 240 to 4320 pixels, " + Got(2);
     step_.width = *width;
     step_.height = *height;
     return "";
@@ -138,20 +147,24 @@ class StepReader {
     step_.kind = kind;
     if (auto problem = ArgumentCount(1, 1, "place DISTANCE"); !problem.empty()) return problem;
     auto distance = Number(word(1));
-    if (!distance || *distance < 0.0f) return "a distance from the seller's spot (0 or more units), " + Got(1);
+    if (!distance || *distance < 0.0f)
+      return "a distance from the seller's spot (0 or more units), " + Got(1);
     step_.distance = *distance;
     return "";
   }
 
   std::string Walk() {
     step_.kind = StepKind::Walk;
-    if (auto problem = ArgumentCount(1, 2, "walk DISTANCE [UNITS_PER_FRAME]"); !problem.empty()) return problem;
+    if (auto problem = ArgumentCount(1, 2, "walk DISTANCE [UNITS_PER_FRAME]"); !problem.empty())
+      return problem;
     auto distance = Number(word(1));
-    if (!distance || *distance < 0.0f) return "a distance from the seller's spot (0 or more units), " + Got(1);
+    if (!distance || *distance < 0.0f)
+      return "a distance from the seller's spot (0 or more units), " + Got(1);
     step_.distance = *distance;
     if (count() == 3) {
       auto pace = Number(word(2));
-      if (!pace || *pace <= 0.0f || *pace > 50.0f) return "a pace of more than 0 and at most 50 units a frame, " + Got(2);
+      if (!pace || *pace <= 0.0f || *pace > 50.0f)
+        return "a pace of more than 0 and at most 50 units a frame, " + Got(2);
       step_.unitsPerFrame = *pace;
     }
     return "";
@@ -174,8 +187,10 @@ class StepReader {
 
   std::string Input(std::size_t i) {
     if (!ResolveInput(word(i), device_, step_.input)) {
-      return "a control such as INPUT_GAME_MENU_DOWN, a key such as Down, Enter, E or a pad button such as A, "
-             "DpadDown, " + Got(i);
+      return "a control such as INPUT_GAME_MENU_DOWN, a key such as Down, Enter, E or a pad button "
+             "such as A, "
+             "DpadDown, " +
+             Got(i);
     }
     return "";
   }
@@ -196,7 +211,8 @@ class StepReader {
   std::string HoldPrompt() {
     step_.kind = StepKind::HoldPrompt;
     step_.count = kHoldPromptFrames;
-    if (auto problem = ArgumentCount(1, 2, "hold-prompt \"LABEL\" [MAX_FRAMES]"); !problem.empty()) return problem;
+    if (auto problem = ArgumentCount(1, 2, "hold-prompt \"LABEL\" [MAX_FRAMES]"); !problem.empty())
+      return problem;
     if (word(1).empty()) return "the label of a prompt, such as \"Buy Paper\", " + Got(1);
     step_.name = word(1);
     return count() == 3 ? Frames(2) : "";
@@ -256,7 +272,8 @@ class StepReader {
 
   std::string DeviceInUse() {
     step_.kind = StepKind::Device;
-    if (auto problem = ArgumentCount(1, 1, "device keyboard|gamepad"); !problem.empty()) return problem;
+    if (auto problem = ArgumentCount(1, 1, "device keyboard|gamepad"); !problem.empty())
+      return problem;
     if (word(1) != "keyboard" && word(1) != "gamepad") return "'keyboard' or 'gamepad', " + Got(1);
     step_.flag = word(1) == "keyboard";
     return "";
@@ -265,7 +282,8 @@ class StepReader {
   std::string Seller() {
     step_.kind = StepKind::Seller;
     if (auto problem = ArgumentCount(1, 1, "seller dies|flees"); !problem.empty()) return problem;
-    if (word(1) != "dies" && word(1) != "flees") return "'dies' or 'flees' after 'seller', " + Got(1);
+    if (word(1) != "dies" && word(1) != "flees")
+      return "'dies' or 'flees' after 'seller', " + Got(1);
     step_.flag = word(1) == "dies";
     return "";
   }
@@ -296,19 +314,20 @@ class StepReader {
 // seller's page does not read, or one completed after the page was filled.
 std::optional<std::string> Doubt(const Step& step, bool framesRun) {
   if (step.kind != StepKind::Complete) return std::nullopt;
-  const bool known = std::any_of(sim::kEditionMissions.begin(), sim::kEditionMissions.end(),
-                                 [&](const sim::EditionMission& mission) { return SameName(mission.name, step.name); });
+  const bool known = std::any_of(
+      sim::kEditionMissions.begin(), sim::kEditionMissions.end(),
+      [&](const sim::EditionMission& mission) { return SameName(mission.name, step.name); });
   if (!known) {
     std::string names;
     for (const sim::EditionMission& mission : sim::kEditionMissions) {
       names += (names.empty() ? "" : ", ") + std::string(mission.name);
     }
-    return "the mission '" + Echo(step.name) + "' unlocks nothing on the seller's page (its missions are " + names +
-           ")";
+    return "the mission '" + Echo(step.name) +
+           "' unlocks nothing on the seller's page (its missions are " + names + ")";
   }
   if (framesRun) {
-    return "the seller's page read the missions when the plug-in started, before this line: " + step.name +
-           "'s edition is not on it this run";
+    return "the seller's page read the missions when the plug-in started, before this line: " +
+           step.name + "'s edition is not on it this run";
   }
   return std::nullopt;
 }
@@ -380,12 +399,16 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file) {
       return fail(number, "expected " + problem);
     }
     if (step.kind == StepKind::Screen && framesRun) {
-      return fail(number, "expected 'screen' before the first step that runs frames: the game reads the screen when it loads the plug-in");
+      return fail(number,
+                  "expected 'screen' before the first step that runs frames: the game reads the "
+                  "screen when it loads the plug-in");
     }
     if (step.kind == StepKind::Snapshot && !snapshotNames.insert(step.name).second) {
-      return fail(number, "expected a snapshot name not used before, got '" + step.name + "' again");
+      return fail(number,
+                  "expected a snapshot name not used before, got '" + step.name + "' again");
     }
-    if (auto doubt = Doubt(step, framesRun)) parsed.warnings.push_back({file, number, "warning: " + *doubt});
+    if (auto doubt = Doubt(step, framesRun))
+      parsed.warnings.push_back({file, number, "warning: " + *doubt});
     if (step.kind == StepKind::Device) device = step.flag ? Device::Keyboard : Device::Gamepad;
     framesRun = framesRun || step.RunsFrames();
     parsed.script.steps.push_back(std::move(step));

@@ -9,8 +9,8 @@
 #include "preview/drawcalls/MenuText.h"
 #include "preview/drawcalls/TextMarkup.h"
 #include "sim/HashNames.h"
-#include "sim/World.h"
 #include "sim/Scenario.h"
+#include "sim/World.h"
 
 namespace simcmd {
 namespace {
@@ -47,7 +47,8 @@ std::string Via(const Calls& calls, std::string_view name) {
   return Via(calls, name, [](const sim::LoggedCall&) { return true; });
 }
 auto FirstArgIs(std::int32_t value) {
-  return [value](const sim::LoggedCall& call) { return !call.args.empty() && call.Int(0) == value; };
+  return
+      [value](const sim::LoggedCall& call) { return !call.args.empty() && call.Int(0) == value; };
 }
 auto ArgsAre(std::int32_t first, std::uint32_t second) {
   return [first, second](const sim::LoggedCall& call) {
@@ -56,9 +57,8 @@ auto ArgsAre(std::int32_t first, std::uint32_t second) {
 }
 
 int CountCalls(const Calls& calls, std::string_view name) {
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [name](const sim::LoggedCall* call) {
-    return call->Is(name);
-  }));
+  return static_cast<int>(std::count_if(
+      calls.begin(), calls.end(), [name](const sim::LoggedCall* call) { return call->Is(name); }));
 }
 
 std::string Trim(std::string text) {
@@ -96,17 +96,21 @@ MenuOnScreen ReadMenuOnScreen(const Calls& frameCalls) {
   for (const drawcalls::DrawItem& item : drawcalls::ReadFrameDrawing(frameCalls)) {
     menu.shown = true;
     if (item.kind != drawcalls::DrawItem::Kind::Text) continue;
-    texts.push_back({item.text.y, item.text.x, Trim(drawcalls::ParseTextMarkup(item.text.markup).PlainText())});
+    texts.push_back(
+        {item.text.y, item.text.x, Trim(drawcalls::ParseTextMarkup(item.text.markup).PlainText())});
   }
   if (texts.empty()) return menu;
-  std::stable_sort(texts.begin(), texts.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
-  const auto counter = std::find_if(texts.begin(), texts.end(),
-                                    [](const Line& line) { return drawcalls::IsRowCounter(line.text); });
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const Line& a, const Line& b) { return a.y < b.y; });
+  const auto counter = std::find_if(texts.begin(), texts.end(), [](const Line& line) {
+    return drawcalls::IsRowCounter(line.text);
+  });
   menu.title = texts[0].text;
   if (texts.size() > 1) menu.subtitle = texts[1].text;
   if (counter == texts.end()) return menu;
   menu.counter = counter->text;
-  for (auto it = texts.begin() + std::min<std::ptrdiff_t>(2, counter - texts.begin()); it != counter; ++it) {
+  for (auto it = texts.begin() + std::min<std::ptrdiff_t>(2, counter - texts.begin());
+       it != counter; ++it) {
     // A picker's value stands on its label's line.
     if (!menu.rows.empty() && it != texts.begin() && std::fabs(std::prev(it)->y - it->y) < 1e-6f &&
         it - texts.begin() > 2) {
@@ -137,7 +141,9 @@ std::string StateOf(const sim::World& world) {
 
 }  // namespace
 
-void Transcript::Add(int frame, std::string line) { frames_[frame].lines.push_back(std::move(line)); }
+void Transcript::Add(int frame, std::string line) {
+  frames_[frame].lines.push_back(std::move(line));
+}
 
 void Transcript::Note(int frame, std::string text) { Add(frame, std::move(text)); }
 
@@ -190,14 +196,16 @@ void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
     const sim::PedState* ped = world.peds.Find(handle);
     const bool atSpot = ped != nullptr && sim::Distance(ped->position, sim::kSellerSpot) < 1.0f;
     if (atSpot) sellerHandle_ = handle;
-    Add(frame, std::string(atSpot ? "the seller is made" : "a ped is made") + " (ped " + std::to_string(handle) +
-                   ", model " + HashName(model) + ")" + Via(calls, "PED::CREATE_PED"));
+    Add(frame, std::string(atSpot ? "the seller is made" : "a ped is made") + " (ped " +
+                   std::to_string(handle) + ", model " + HashName(model) + ")" +
+                   Via(calls, "PED::CREATE_PED"));
   }
   for (const auto& [handle, model] : peds_) {
     if (now.count(handle)) continue;
     const std::string via = Via(calls, "PED::DELETE_PED");
-    Add(frame, (handle == sellerHandle_ ? std::string("the seller") : "ped " + std::to_string(handle)) +
-                   (via.empty() ? " is gone (the game removed him)" : " is removed" + via));
+    Add(frame,
+        (handle == sellerHandle_ ? std::string("the seller") : "ped " + std::to_string(handle)) +
+            (via.empty() ? " is gone (the game removed him)" : " is removed" + via));
   }
   peds_ = std::move(now);
   const bool frozen = world.peds.player().frozen;
@@ -212,7 +220,8 @@ void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
   for (const auto& [handle, blip] : world.map.blips()) {
     const bool isNew = !blipModifiers_.count(handle);
     std::set<std::uint32_t>& seen = blipModifiers_[handle];
-    const std::string name = blip.name.empty() ? "blip " + std::to_string(handle) : "blip " + Quoted(blip.name);
+    const std::string name =
+        blip.name.empty() ? "blip " + std::to_string(handle) : "blip " + Quoted(blip.name);
     if (isNew) {
       Add(frame, name + " is on the map" + Via(calls, "MAP::BLIP_ADD_FOR_COORDS"));
     }
@@ -236,11 +245,13 @@ void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls)
   for (const auto& [id, prompt] : world.prompts.all()) {
     auto [it, isNew] = prompts_.try_emplace(id);
     PromptSeen& seen = it->second;
-    const std::string name = "prompt " + std::to_string(id) + (prompt.text.empty() ? "" : " " + Quoted(prompt.text));
+    const std::string name =
+        "prompt " + std::to_string(id) + (prompt.text.empty() ? "" : " " + Quoted(prompt.text));
     if (isNew) {
       Add(frame, name + " is made (" + HashName(prompt.control) + ", " +
-                     (prompt.holdMilliseconds > 0 ? "hold " + std::to_string(prompt.holdMilliseconds) + " ms"
-                                                  : std::string("press")) +
+                     (prompt.holdMilliseconds > 0
+                          ? "hold " + std::to_string(prompt.holdMilliseconds) + " ms"
+                          : std::string("press")) +
                      ")" + Via(calls, "HUD::_UI_PROMPT_REGISTER_BEGIN"));
       seen.visible = true;  // the game's defaults for a new prompt
       seen.enabled = true;
@@ -267,8 +278,9 @@ void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls)
     if (!completed.insert(call->Int(0)).second) continue;
     const auto found = prompts_.find(call->Int(0));
     const std::string text = found != prompts_.end() ? " " + Quoted(found->second.text) : "";
-    Add(frame, "prompt " + std::to_string(call->Int(0)) + text + (hold ? " hold completed" : " pressed") +
-                   "  <- " + sim::Describe(*call) + " answered true");
+    Add(frame, "prompt " + std::to_string(call->Int(0)) + text +
+                   (hold ? " hold completed" : " pressed") + "  <- " + sim::Describe(*call) +
+                   " answered true");
   }
 }
 
@@ -277,10 +289,12 @@ void Transcript::Menu(int frame, const Calls& calls) {
   if (now.shown && !menu_.shown) {
     std::string rows;
     for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
-    Add(frame, "menu on screen: " + Quoted(now.title) + " / " + Quoted(now.subtitle) + ", rows " + rows +
-                   ", counter " + Quoted(now.counter) + ", footer " + Quoted(now.footer) +
-                   "  <- GRAPHICS::DRAW_SPRITE x" + std::to_string(CountCalls(calls, "GRAPHICS::DRAW_SPRITE")) +
-                   ", UIDEBUG::_BG_DISPLAY_TEXT x" + std::to_string(CountCalls(calls, "UIDEBUG::_BG_DISPLAY_TEXT")));
+    Add(frame, "menu on screen: " + Quoted(now.title) + " / " + Quoted(now.subtitle) + ", rows " +
+                   rows + ", counter " + Quoted(now.counter) + ", footer " + Quoted(now.footer) +
+                   "  <- GRAPHICS::DRAW_SPRITE x" +
+                   std::to_string(CountCalls(calls, "GRAPHICS::DRAW_SPRITE")) +
+                   ", UIDEBUG::_BG_DISPLAY_TEXT x" +
+                   std::to_string(CountCalls(calls, "UIDEBUG::_BG_DISPLAY_TEXT")));
   } else if (!now.shown && menu_.shown) {
     Add(frame, "menu off screen (nothing drawn)");
   } else if (now.shown) {
@@ -304,8 +318,8 @@ void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
   int heard = 0;
   for (; linesSeen_ < lines.size(); ++linesSeen_, ++heard) {
     const sim::SpokenLine& line = lines[linesSeen_];
-    Add(frame, Who(line.speaker, world) + " says " + Quoted(line.line) + " (voice " + line.voice + ")" +
-                   "  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
+    Add(frame, Who(line.speaker, world) + " says " + Quoted(line.line) + " (voice " + line.voice +
+                   ")" + "  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
   }
   for (const sim::LoggedCall* call : calls) {
     if (!call->Is("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE")) continue;
@@ -319,7 +333,8 @@ void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
   const auto& sounds = world.audio.sounds();
   for (; soundsSeen_ < sounds.size(); ++soundsSeen_) {
     const sim::PlayedSound& sound = sounds[soundsSeen_];
-    Add(frame, "sound " + Quoted(sound.name) + " of " + Quoted(sound.soundSet) + "  <- AUDIO::PLAY_SOUND_FRONTEND");
+    Add(frame, "sound " + Quoted(sound.name) + " of " + Quoted(sound.soundSet) +
+                   "  <- AUDIO::PLAY_SOUND_FRONTEND");
   }
 }
 
@@ -328,11 +343,13 @@ void Transcript::Granted(int frame, const sim::World& world, const Calls& calls)
   int granted = 0;
   for (; itemsSeen_ < added.size(); ++itemsSeen_, ++granted) {
     const sim::AddedItem& item = added[itemsSeen_];
-    Add(frame, "item granted: " + HashName(item.item) + " (now " + std::to_string(world.inventory.Count(item.item)) +
+    Add(frame, "item granted: " + HashName(item.item) + " (now " +
+                   std::to_string(world.inventory.Count(item.item)) +
                    " in the inventory)  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
   }
   const int refused = CountCalls(calls, "INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID") - granted;
-  if (refused > 0) Add(frame, "the inventory refused an item  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
+  if (refused > 0)
+    Add(frame, "the inventory refused an item  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
 }
 
 void Transcript::Shown(int frame, const sim::World& world, const Calls&) {
@@ -344,7 +361,8 @@ void Transcript::Shown(int frame, const sim::World& world, const Calls&) {
   }
   const auto& messages = world.notifications.messages();
   for (; messagesSeen_ < messages.size(); ++messagesSeen_) {
-    Add(frame, "text message " + Quoted(messages[messagesSeen_].text) + "  <- UILOG::_UILOG_PRINT_CACHED_OBJECTIVE");
+    Add(frame, "text message " + Quoted(messages[messagesSeen_].text) +
+                   "  <- UILOG::_UILOG_PRINT_CACHED_OBJECTIVE");
   }
 }
 
@@ -361,27 +379,32 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
     }
   }
   if (world.clock.paused != clockPaused_) {
-    Add(frame, std::string(world.clock.paused ? "clock paused" : "clock running") + Via(calls, "CLOCK::PAUSE_CLOCK"));
+    Add(frame, std::string(world.clock.paused ? "clock paused" : "clock running") +
+                   Via(calls, "CLOCK::PAUSE_CLOCK"));
     clockPaused_ = world.clock.paused;
   }
   if (world.clock.hour() != hour_) {
-    if (CountCalls(calls, "CLOCK::SET_CLOCK_TIME") == 0) Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
+    if (CountCalls(calls, "CLOCK::SET_CLOCK_TIME") == 0)
+      Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
     hour_ = world.clock.hour();
   }
   const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
   if (scriptView != scriptView_) {
-    Add(frame, std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
-                   Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
+    Add(frame,
+        std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
+            Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
     scriptView_ = scriptView;
   }
   if (world.cameras.liveCount() != liveCameras_) {
-    const std::string via = world.cameras.liveCount() > liveCameras_ ? Via(calls, "CAM::CREATE_CAMERA")
-                                                                     : Via(calls, "CAM::DESTROY_ALL_CAMS");
+    const std::string via = world.cameras.liveCount() > liveCameras_
+                                ? Via(calls, "CAM::CREATE_CAMERA")
+                                : Via(calls, "CAM::DESTROY_ALL_CAMS");
     Add(frame, "script cameras alive: " + std::to_string(world.cameras.liveCount()) + via);
     liveCameras_ = world.cameras.liveCount();
   }
   if (world.map.minimapShown != minimapShown_) {
-    Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") + Via(calls, "MAP::DISPLAY_RADAR"));
+    Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") +
+                   Via(calls, "MAP::DISPLAY_RADAR"));
     minimapShown_ = world.map.minimapShown;
   }
   const auto& taken = world.money.taken();
@@ -391,7 +414,8 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   for (; cashSeen_ < taken.size(); ++cashSeen_, ++decrements) {
     const std::int32_t before = after;
     after -= taken[cashSeen_].cents;
-    Add(frame, "cash " + Cash(before) + " -> " + Cash(after) + "  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE(" +
+    Add(frame, "cash " + Cash(before) + " -> " + Cash(after) +
+                   "  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE(" +
                    std::to_string(taken[cashSeen_].cents) + ")");
   }
   if (CountCalls(calls, "MONEY::_MONEY_DECREMENT_CASH_BALANCE") > decrements) {
@@ -400,10 +424,12 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
 }
 
 void Transcript::WriteBefore(int frame) {
-  for (auto it = frames_.begin(); it != frames_.end() && it->first < frame; it = frames_.erase(it)) {
+  for (auto it = frames_.begin(); it != frames_.end() && it->first < frame;
+       it = frames_.erase(it)) {
     const auto& [number, lines] = *it;
     if (lines.lines.empty()) continue;
-    out_ << (lines.header.empty() ? "after frame " + std::to_string(number - 1) : lines.header) << "\n";
+    out_ << (lines.header.empty() ? "after frame " + std::to_string(number - 1) : lines.header)
+         << "\n";
     for (const std::string& line : lines.lines) out_ << "    " << line << "\n";
   }
 }

@@ -50,7 +50,8 @@ class Transcript {
   void StepStarts(const Step& step, int frame, const std::string& result = "");
   void Note(int frame, std::string text);
   // The frame `frame` was run with these calls: compare and write what changed.
-  void FrameRun(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void FrameRun(int frame, const sim::World& world,
+                const std::vector<const sim::LoggedCall*>& calls);
   // Writes out what is left.
   void Finish();
 
@@ -66,13 +67,16 @@ class Transcript {
   void Add(int frame, std::string line);
   // Writes out the frames before `frame`.
   void WriteBefore(int frame);
-  void Prompts(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Prompts(int frame, const sim::World& world,
+               const std::vector<const sim::LoggedCall*>& calls);
   void Peds(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Blips(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Heard(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
-  void Granted(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Granted(int frame, const sim::World& world,
+               const std::vector<const sim::LoggedCall*>& calls);
   void Shown(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
-  void Surroundings(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void Surroundings(int frame, const sim::World& world,
+                    const std::vector<const sim::LoggedCall*>& calls);
   void Menu(int frame, const std::vector<const sim::LoggedCall*>& calls);
   std::string Who(std::int32_t handle, const sim::World& world) const;
 

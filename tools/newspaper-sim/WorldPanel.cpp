@@ -4,9 +4,9 @@
 #include <map>
 
 #include "sim/HashNames.h"
+#include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/InputNames.h"
-#include "sim/Scenario.h"
 
 namespace simcmd {
 namespace {
@@ -36,8 +36,9 @@ preview::PanelSection Place(const sim::World& world) {
     if (seller->fleeing) state += ", fleeing";
     section.lines.push_back(state);
   }
-  section.lines.push_back(world.cameras.view() == sim::View::ScriptCamera ? "view: the script's camera"
-                                                                          : "view: the game's own camera");
+  section.lines.push_back(world.cameras.view() == sim::View::ScriptCamera
+                              ? "view: the script's camera"
+                              : "view: the game's own camera");
   return section;
 }
 
@@ -72,8 +73,10 @@ preview::PanelSection Notification(const sim::World& world) {
 preview::PanelSection Inventory(const sim::World& world) {
   preview::PanelSection section{"Inventory (granted this run)", {}};
   std::map<std::string, int> counts;
-  for (const sim::AddedItem& item : world.inventory.added()) ++counts[NameOr(item.item, "an unnamed item")];
-  for (const auto& [name, count] : counts) section.lines.push_back(std::to_string(count) + " x " + name);
+  for (const sim::AddedItem& item : world.inventory.added())
+    ++counts[NameOr(item.item, "an unnamed item")];
+  for (const auto& [name, count] : counts)
+    section.lines.push_back(std::to_string(count) + " x " + name);
   if (section.lines.empty()) section.lines.push_back("nothing yet");
   return section;
 }
@@ -92,11 +95,14 @@ preview::Scene DescribeWorld(const sim::World& world, const std::string& caption
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
-    scene.prompts.push_back({InputLabelForControl(prompt.control, device), prompt.text, prompt.enabled, held});
+    scene.prompts.push_back(
+        {InputLabelForControl(prompt.control, device), prompt.text, prompt.enabled, held});
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
-  scene.panel.push_back({"Clock", {ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()) +
-                                   (world.clock.paused ? " (paused)" : "")}});
+  scene.panel.push_back(
+      {"Clock",
+       {ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()) +
+        (world.clock.paused ? " (paused)" : "")}});
   scene.panel.push_back({"Weather", {weather}});
   scene.panel.push_back(Place(world));
   scene.panel.push_back(Heard(world));
