@@ -9,13 +9,13 @@
 #include "menu/Menu.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
+#include "sim/Scenario.h"
 #include "sim/World.h"
 
 namespace fuzzing {
 
 namespace {
 
-constexpr std::array<const char*, 4> kMissions = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 // The item categories the grant tells apart, and one it does not know.
 constexpr std::array<std::uint32_t, 4> kCategories = {0x80FB92CD, 0x95A6F147, 0xC2286F01,
                                                       0x12345678};
@@ -41,8 +41,8 @@ TapeGame::TapeGame(const StartInput& start) {
   sim::Host& host = sim::Host::Reset();
   host.SetLogging(false);
   sim::World& world = host.world();
-  for (std::size_t i = 0; i < kMissions.size(); ++i) {
-    if ((start.missions >> i) & 1u) world.story.Complete(kMissions[i]);
+  for (std::size_t i = 0; i < sim::kEditionMissions.size(); ++i) {
+    if ((start.missions >> i) & 1u) world.story.Complete(sim::kEditionMissions[i].name);
   }
   world.machine.hasGameWindow = start.gameWindow;
   world.machine.gameWindow = {0, 0, start.windowWidthSteps * 16, 1080};

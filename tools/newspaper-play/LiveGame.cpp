@@ -1,7 +1,5 @@
 #include "tools/newspaper-play/LiveGame.h"
 
-#include <cmath>
-
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
@@ -12,9 +10,8 @@ namespace play {
 LiveGame::LiveGame(std::string pluginPath, std::string callsPath)
     : pluginPath_(std::move(pluginPath)),
       callsPath_(std::move(callsPath)),
-      host_(&sim::Host::Reset()) {
-  scenario_ = std::make_unique<sim::Scenario>(host_->world(), [this] { RunFrame(); });
-}
+      host_(&sim::Host::Reset()),
+      steps_(NewSteps()) {}
 
 LiveGame::~LiveGame() { Stop(); }
 
@@ -34,10 +31,20 @@ bool LiveGame::Fail(std::string error) {
   return false;
 }
 
+// A step that fails says so with its words, for the caption or the start's
+// error; the walk's note on a player held still is newspaper-sim's transcript's.
+std::unique_ptr<simcmd::StepExecutor> LiveGame::NewSteps() {
+  return std::make_unique<simcmd::StepExecutor>(
+      *host_, simcmd::StepHooks{.runFrame = [this] { RunFrame(); },
+                                .fail = [this](const simcmd::Step& step,
+                                               std::string why) { Fail(step.source + ": " + why); },
+                                .note = nullptr});
+}
+
 bool LiveGame::Start(const std::vector<simcmd::Step>& steps) {
   Stop();
   host_ = &sim::Host::Reset();
-  scenario_ = std::make_unique<sim::Scenario>(host_->world(), [this] { RunFrame(); });
+  steps_ = NewSteps();
   drawing_.clear();
   error_.clear();
   if (!callsPath_.empty()) {
@@ -74,83 +81,13 @@ void LiveGame::RunFrame() {
   host_->log().Clear();
 }
 
-void LiveGame::SendKey(const simcmd::InputTarget& input, bool down) {
-  if (input.isKey) host_->SendKeyboardMessage(input.virtualKey, !down, !down);
-}
-
 bool LiveGame::Do(const simcmd::Step& step) {
-  using simcmd::StepKind;
   if (step.RunsFrames() && !running() && !Load()) return false;
-  switch (step.kind) {
-    case StepKind::Screen:
-      world().machine.screenWidth = step.width;
-      world().machine.screenHeight = step.height;
-      return true;
-    case StepKind::Place:
-      scenario_->PlacePlayer(step.distance);
-      return true;
-    case StepKind::Walk:
-      if (std::ceil(std::fabs(scenario_->PlayerDistance() - step.distance) / step.unitsPerFrame) >
-          simcmd::kMostFramesInAStep) {
-        return Fail(std::to_string(step.line) + ": the walk would take too many frames");
-      }
-      scenario_->WalkTo(step.distance, step.unitsPerFrame);
-      // A player held still does not get there: the walk's one frame still runs.
-      if (std::fabs(scenario_->PlayerDistance() - step.distance) > 1e-3f) RunFrame();
-      return true;
-    case StepKind::Wait:
-      scenario_->RunFrames(step.count);
-      return true;
-    case StepKind::Press:
-      SendKey(step.input, true);
-      for (std::uint32_t control : step.input.controls) world().controls.Tap(control);
-      RunFrame();
-      SendKey(step.input, false);
-      return true;
-    case StepKind::Hold:
-      for (int frame = 0; frame < step.count; ++frame)
-        HoldFrame(step.input, frame == 0, frame == step.count - 1);
-      return true;
-    case StepKind::HoldPrompt:
-      if (scenario_->HoldPrompt(step.name, step.count) < 0) {
-        return Fail(std::to_string(step.line) + ": the prompt \"" + step.name +
-                    "\" did not complete");
-      }
-      return true;
-    case StepKind::Key:
-      SendKey(step.input, step.flag);
-      return true;
-    case StepKind::Hour:
-      scenario_->SetHour(step.count);
-      return true;
-    case StepKind::Time:
-      scenario_->SetTime(step.count, step.minute, step.second);
-      return true;
-    case StepKind::Complete:
-      world().story.Complete(step.name);
-      return true;
-    case StepKind::Device:
-      world().controls.usingKeyboard = step.flag;
-      return true;
-    case StepKind::Seller:
-      if (scenario_->Seller() == nullptr) return Fail("there is no seller at the spot");
-      step.flag ? scenario_->SetSellerDead(true) : scenario_->SetSellerFleeing(true);
-      return true;
-    case StepKind::Snapshot:
-      return true;  // pictures are the play window's
-  }
-  return true;
+  return steps_->Do(step);
 }
 
 void LiveGame::HoldFrame(const simcmd::InputTarget& input, bool first, bool last) {
-  if (first) SendKey(input, true);
-  for (std::uint32_t control : input.controls) {
-    if (first) world().controls.Press(control);
-    if (last) world().controls.Release(control);
-  }
-  if (!input.controls.empty()) world().prompts.HoldControl(input.controls.front());
-  RunFrame();
-  if (last) SendKey(input, false);
+  steps_->HoldFrame(input, first, last);
 }
 
 }  // namespace play

@@ -1,9 +1,9 @@
 #pragma once
 // The simulated game played live: the plug-in module loaded into a fresh
 // simulated game as the game's host loads the .asi, run one frame at a time
-// on the steps of a scenario file, carried out as newspaper-sim carries them
-// out, so that a session played here and its recording replayed there make
-// the same native calls frame by frame. A held key is the one step that is
+// on the steps of a scenario file, carried out by newspaper-sim's own step
+// executor, so that a session played here and its recording replayed there
+// make the same native calls frame by frame. A held key is the one step that is
 // carried out a frame at a time, as it is held. Each frame's native calls go
 // to the call log file, if any, as they are made; only the last frame's
 // draws are kept, for the picture.
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "preview/drawcalls/DrawCalls.h"
-#include "sim/Scenario.h"
 #include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/newspaper-sim/StepExecutor.h"
 
 namespace sim {
 class Host;
@@ -37,7 +37,8 @@ class LiveGame {
   // A fresh game: the steps set it up (and may play frames); the plug-in is
   // loaded before the first frame. False, with error(), when a step fails.
   bool Start(const std::vector<simcmd::Step>& steps);
-  // One step, as newspaper-sim carries it out; false, with error(), when it cannot be done.
+  // One step, as newspaper-sim carries it out; false, with error() (the step's
+  // words and why), when it cannot be done.
   bool Do(const simcmd::Step& step);
   // One frame of `hold INPUT FRAMES`: `first` and `last` say whether it is
   // the hold's first or last frame.
@@ -49,14 +50,14 @@ class LiveGame {
   bool running() const { return runner_ != nullptr; }
   // The player can walk: the plug-in does not hold him still.
   bool playerFree() const;
-  float playerDistance() const { return scenario_->PlayerDistance(); }
+  float playerDistance() const { return steps_->scenario().PlayerDistance(); }
   const std::vector<drawcalls::DrawItem>& lastDrawing() const { return drawing_; }
   const std::string& error() const { return error_; }
 
  private:
   bool Load();
   void RunFrame();
-  void SendKey(const simcmd::InputTarget& input, bool down);
+  std::unique_ptr<simcmd::StepExecutor> NewSteps();
   bool Fail(std::string error);
   void Stop();
 
@@ -67,7 +68,7 @@ class LiveGame {
   };
   std::unique_ptr<std::FILE, CloseFile> calls_;
   sim::Host* host_;
-  std::unique_ptr<sim::Scenario> scenario_;  // made anew with each fresh world
+  std::unique_ptr<simcmd::StepExecutor> steps_;  // made anew with each fresh world
   std::unique_ptr<sim::PluginModule> module_;
   std::unique_ptr<sim::ScriptRunner> runner_;
   std::vector<drawcalls::DrawItem> drawing_;

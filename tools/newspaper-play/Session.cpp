@@ -6,14 +6,12 @@
 #include <set>
 #include <sstream>
 
+#include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/WorldPanel.h"
 
 namespace play {
 namespace {
-
-// The story missions whose editions the seller sells, in the story's order.
-constexpr const char* kMissions[] = {"MAR1", "RBCH11", "MAR8", "FIN2"};
 
 constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
@@ -170,10 +168,11 @@ void Session::Developer(DevKey key) {
       break;
     }
     case DevKey::CompleteMission:
-      for (const char* mission : kMissions) {
+      for (const sim::EditionMission& edition : sim::kEditionMissions) {
+        const std::string mission(edition.name);
         if (std::find(missions_.begin(), missions_.end(), mission) != missions_.end()) continue;
         missions_.push_back(mission);
-        notice_ = std::string("completed ") + mission + ", restarted";
+        notice_ = "completed " + mission + ", restarted";
         if (!Restart()) quit_ = true;
         return;
       }

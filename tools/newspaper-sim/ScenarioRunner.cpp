@@ -1,17 +1,16 @@
 #include "tools/newspaper-sim/ScenarioRunner.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "preview/Frame.h"
 #include "preview/drawcalls/DrawCalls.h"
+#include "preview/Frame.h"
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
-#include "sim/Scenario.h"
 #include "sim/World.h"
+#include "tools/newspaper-sim/StepExecutor.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/newspaper-sim/WorldPanel.h"
 
@@ -21,20 +20,16 @@ namespace {
 // Pictures are numbered with as many digits as the last one needs, at least
 // two, so that their names sort in the order taken.
 int NumberWidth(const Script& script) {
-  const auto pictures =
-      std::count_if(script.steps.begin(), script.steps.end(),
-                    [](const Step& step) { return step.kind == StepKind::Snapshot; });
+  const auto pictures = std::count_if(script.steps.begin(), script.steps.end(),
+                                      [](const Step& step) { return step.kind == StepKind::Snapshot; });
   return std::max(2, static_cast<int>(std::to_string(pictures).size()));
 }
 
 class Run {
  public:
   Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
-      : script_(script),
-        pluginPath_(pluginPath),
-        sinks_(sinks),
-        host_(sim::Host::Reset()),
-        scenario_(host_.world(), [this] { RunFrame(); }),
+      : script_(script), pluginPath_(pluginPath), sinks_(sinks), host_(sim::Host::Reset()),
+        steps_(host_, Hooks()),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
         numberWidth_(NumberWidth(script)) {}
 
@@ -49,7 +44,7 @@ class Run {
         continue;
       }
       transcript_.StepStarts(step, host_.frame());
-      if (!Do(step)) break;
+      if (!steps_.Do(step)) break;
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
@@ -66,6 +61,13 @@ class Run {
  private:
   sim::World& world() { return host_.world(); }
 
+  // The steps' frames run here; what they say goes in the result and the transcript.
+  StepHooks Hooks() {
+    return {.runFrame = [this] { RunFrame(); },
+            .fail = [this](const Step& step, std::string why) { Fail(step, std::move(why)); },
+            .note = [this](std::string note) { transcript_.Note(host_.frame() - 1, std::move(note)); }};
+  }
+
   bool Fail(const Step& step, std::string message) {
     result_.error = ScriptError{script_.file, step.line, std::move(message)};
     return false;
@@ -76,10 +78,8 @@ class Run {
   bool Started(const Step& step) {
     if (runner_) return true;
     module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-    if (!module_->loaded())
-      return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-    if (host_.registeredScript() == nullptr)
-      return Fail(step, "the plug-in registered no script when loaded");
+    if (!module_->loaded()) return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
+    if (host_.registeredScript() == nullptr) return Fail(step, "the plug-in registered no script when loaded");
     runner_ = std::make_unique<sim::ScriptRunner>(host_.registeredScript());
     transcript_.Start(world());
     return true;
@@ -110,127 +110,8 @@ class Run {
     transcript_.FrameRun(frame, world(), calls);
   }
 
-  void SendKey(const InputTarget& input, bool down) {
-    if (input.isKey) host_.SendKeyboardMessage(input.virtualKey, !down, !down);
-  }
-
-  bool Do(const Step& step) {
-    switch (step.kind) {
-      case StepKind::Screen:
-        world().machine.screenWidth = step.width;
-        world().machine.screenHeight = step.height;
-        return true;
-      case StepKind::Place:
-        scenario_.PlacePlayer(step.distance);
-        return true;
-      case StepKind::Walk:
-        return Walk(step);
-      case StepKind::Wait:
-        scenario_.RunFrames(step.count);
-        return true;
-      case StepKind::Press:
-        SendKey(step.input, true);
-        for (std::uint32_t control : step.input.controls) world().controls.Tap(control);
-        RunFrame();
-        SendKey(step.input, false);
-        return true;
-      case StepKind::Hold:
-        return Hold(step);
-      case StepKind::HoldPrompt:
-        return HoldPrompt(step);
-      case StepKind::Key:
-        SendKey(step.input, step.flag);
-        return true;
-      case StepKind::Hour:
-        scenario_.SetHour(step.count);
-        return true;
-      case StepKind::Time:
-        scenario_.SetTime(step.count, step.minute, step.second);
-        return true;
-      case StepKind::Complete:
-        world().story.Complete(step.name);
-        return true;
-      case StepKind::Device:
-        world().controls.usingKeyboard = step.flag;
-        return true;
-      case StepKind::Seller:
-        return ChangeSeller(step);
-      case StepKind::Snapshot:
-        return true;  // taken by Play, which writes it at the frame it pictures
-    }
-    return true;
-  }
-
-  bool Walk(const Step& step) {
-    const double frames =
-        std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
-    if (frames > kMostFramesInAStep) {
-      char problem[160];
-      std::snprintf(problem, sizeof problem,
-                    "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
-                    static_cast<double>(scenario_.PlayerDistance()),
-                    static_cast<double>(step.distance), static_cast<double>(step.unitsPerFrame),
-                    frames, kMostFramesInAStep);
-      return Fail(step, problem);
-    }
-    scenario_.WalkTo(step.distance, step.unitsPerFrame);
-    const float reached = scenario_.PlayerDistance();
-    if (std::fabs(reached - step.distance) > 1e-3f) {
-      char note[128];
-      std::snprintf(note, sizeof note,
-                    "the player cannot walk on (held still) at %.1f from the spot",
-                    static_cast<double>(reached));
-      // The walk's one frame still shows what the game did meanwhile.
-      RunFrame();
-      transcript_.Note(host_.frame() - 1, note);
-    }
-    return true;
-  }
-
-  // The control goes down in the first frame and comes up in the last; a
-  // prompt on the control (the first a key is bound to) is held throughout.
-  bool Hold(const Step& step) {
-    SendKey(step.input, true);
-    for (int frame = 0; frame < step.count; ++frame) {
-      for (std::uint32_t control : step.input.controls) {
-        if (frame == 0) world().controls.Press(control);
-        if (frame == step.count - 1) world().controls.Release(control);
-      }
-      if (!step.input.controls.empty()) world().prompts.HoldControl(step.input.controls.front());
-      RunFrame();
-    }
-    SendKey(step.input, false);
-    return true;
-  }
-
-  bool HoldPrompt(const Step& step) {
-    const int from = host_.frame();
-    if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
-    const std::string within =
-        "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
-    if (world().prompts.FindByText(step.name) == nullptr) {
-      return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
-    }
-    return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within +
-                          " (is it shown and enabled?)");
-  }
-
-  bool ChangeSeller(const Step& step) {
-    if (scenario_.Seller() == nullptr) {
-      return Fail(step, "there is no seller at the spot at frame " + std::to_string(host_.frame()) +
-                            " (he is made when the player comes within 90 units)");
-    }
-    if (step.flag) {
-      scenario_.SetSellerDead(true);
-    } else {
-      scenario_.SetSellerFleeing(true);
-    }
-    return true;
-  }
-
   bool TakeSnapshot(const Step& step) {
-    if (framesRun_ == 0)
-      return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
+    if (framesRun_ == 0) return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
     const int frame = host_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
@@ -251,7 +132,7 @@ class Run {
   std::string pluginPath_;
   const RunSinks& sinks_;
   sim::Host& host_;
-  sim::Scenario scenario_;
+  StepExecutor steps_;
   std::unique_ptr<sim::PluginModule> module_;
   std::unique_ptr<sim::ScriptRunner> runner_;
   std::ostringstream transcriptText_;

@@ -1,0 +1,140 @@
+#include "tools/newspaper-sim/StepExecutor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "sim/Host.h"
+#include "sim/World.h"
+#include "tools/newspaper-sim/ScenarioRunner.h"
+
+namespace simcmd {
+
+StepExecutor::StepExecutor(sim::Host& host, StepHooks hooks)
+    : host_(host), hooks_(std::move(hooks)), scenario_(host.world(), hooks_.runFrame) {}
+
+sim::World& StepExecutor::world() { return host_.world(); }
+
+bool StepExecutor::Fail(const Step& step, std::string why) {
+  if (hooks_.fail) hooks_.fail(step, std::move(why));
+  return false;
+}
+
+void StepExecutor::SendKey(const InputTarget& input, bool down) {
+  if (input.isKey) host_.SendKeyboardMessage(input.virtualKey, !down, !down);
+}
+
+bool StepExecutor::Do(const Step& step) {
+  switch (step.kind) {
+    case StepKind::Screen:
+      world().machine.screenWidth = step.width;
+      world().machine.screenHeight = step.height;
+      return true;
+    case StepKind::Place:
+      scenario_.PlacePlayer(step.distance);
+      return true;
+    case StepKind::Walk:
+      return Walk(step);
+    case StepKind::Wait:
+      scenario_.RunFrames(step.count);
+      return true;
+    case StepKind::Press:
+      SendKey(step.input, true);
+      for (std::uint32_t control : step.input.controls) world().controls.Tap(control);
+      scenario_.RunFrames(1);
+      SendKey(step.input, false);
+      return true;
+    case StepKind::Hold:
+      for (int frame = 0; frame < step.count; ++frame)
+        HoldFrame(step.input, frame == 0, frame == step.count - 1);
+      return true;
+    case StepKind::HoldPrompt:
+      return HoldPrompt(step);
+    case StepKind::Key:
+      SendKey(step.input, step.flag);
+      return true;
+    case StepKind::Hour:
+      scenario_.SetHour(step.count);
+      return true;
+    case StepKind::Time:
+      scenario_.SetTime(step.count, step.minute, step.second);
+      return true;
+    case StepKind::Complete:
+      world().story.Complete(step.name);
+      return true;
+    case StepKind::Device:
+      world().controls.usingKeyboard = step.flag;
+      return true;
+    case StepKind::Seller:
+      return ChangeSeller(step);
+    case StepKind::Snapshot:
+      return true;  // the program's: newspaper-sim pictures the frame just run
+  }
+  return true;
+}
+
+// The control goes down in the first frame and comes up in the last; a
+// prompt on the control (the first a key is bound to) is held throughout.
+void StepExecutor::HoldFrame(const InputTarget& input, bool first, bool last) {
+  if (first) SendKey(input, true);
+  for (std::uint32_t control : input.controls) {
+    if (first) world().controls.Press(control);
+    if (last) world().controls.Release(control);
+  }
+  if (!input.controls.empty()) world().prompts.HoldControl(input.controls.front());
+  scenario_.RunFrames(1);
+  if (last) SendKey(input, false);
+}
+
+bool StepExecutor::Walk(const Step& step) {
+  const double frames =
+      std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
+  if (frames > kMostFramesInAStep) {
+    char problem[160];
+    std::snprintf(problem, sizeof problem,
+                  "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
+                  static_cast<double>(scenario_.PlayerDistance()),
+                  static_cast<double>(step.distance), static_cast<double>(step.unitsPerFrame),
+                  frames, kMostFramesInAStep);
+    return Fail(step, problem);
+  }
+  scenario_.WalkTo(step.distance, step.unitsPerFrame);
+  const float reached = scenario_.PlayerDistance();
+  if (std::fabs(reached - step.distance) > 1e-3f) {
+    // A player held still does not get there; the walk's one frame still
+    // shows what the game did meanwhile.
+    scenario_.RunFrames(1);
+    char note[128];
+    std::snprintf(note, sizeof note, "the player cannot walk on (held still) at %.1f from the spot",
+                  static_cast<double>(reached));
+    if (hooks_.note) hooks_.note(note);
+  }
+  return true;
+}
+
+bool StepExecutor::HoldPrompt(const Step& step) {
+  const int from = host_.frame();
+  if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
+  const std::string within =
+      "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
+  if (world().prompts.FindByText(step.name) == nullptr) {
+    return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
+  }
+  return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within +
+                        " (is it shown and enabled?)");
+}
+
+bool StepExecutor::ChangeSeller(const Step& step) {
+  if (scenario_.Seller() == nullptr) {
+    return Fail(step, "there is no seller at the spot at frame " + std::to_string(host_.frame()) +
+                          " (he is made when the player comes within 90 units)");
+  }
+  if (step.flag) {
+    scenario_.SetSellerDead(true);
+  } else {
+    scenario_.SetSellerFleeing(true);
+  }
+  return true;
+}
+
+}  // namespace simcmd
