@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "preview/drawcalls/DrawCalls.h"
 #include "preview/Frame.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
@@ -20,15 +20,19 @@ namespace {
 // Pictures are numbered with as many digits as the last one needs, at least
 // two, so that their names sort in the order taken.
 int NumberWidth(const Script& script) {
-  const auto pictures = std::count_if(script.steps.begin(), script.steps.end(),
-                                      [](const Step& step) { return step.kind == StepKind::Snapshot; });
+  const auto pictures =
+      std::count_if(script.steps.begin(), script.steps.end(),
+                    [](const Step& step) { return step.kind == StepKind::Snapshot; });
   return std::max(2, static_cast<int>(std::to_string(pictures).size()));
 }
 
 class Run {
  public:
   Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
-      : script_(script), pluginPath_(pluginPath), sinks_(sinks), host_(sim::Host::Reset()),
+      : script_(script),
+        pluginPath_(pluginPath),
+        sinks_(sinks),
+        host_(sim::Host::Reset()),
         steps_(host_, Hooks()),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
         numberWidth_(NumberWidth(script)) {}
@@ -63,9 +67,10 @@ class Run {
 
   // The steps' frames run here; what they say goes in the result and the transcript.
   StepHooks Hooks() {
-    return {.runFrame = [this] { RunFrame(); },
-            .fail = [this](const Step& step, std::string why) { Fail(step, std::move(why)); },
-            .note = [this](std::string note) { transcript_.Note(host_.frame() - 1, std::move(note)); }};
+    return {
+        .runFrame = [this] { RunFrame(); },
+        .fail = [this](const Step& step, std::string why) { Fail(step, std::move(why)); },
+        .note = [this](std::string note) { transcript_.Note(host_.frame() - 1, std::move(note)); }};
   }
 
   bool Fail(const Step& step, std::string message) {
@@ -78,8 +83,10 @@ class Run {
   bool Started(const Step& step) {
     if (runner_) return true;
     module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-    if (!module_->loaded()) return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-    if (host_.registeredScript() == nullptr) return Fail(step, "the plug-in registered no script when loaded");
+    if (!module_->loaded())
+      return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
+    if (host_.registeredScript() == nullptr)
+      return Fail(step, "the plug-in registered no script when loaded");
     runner_ = std::make_unique<sim::ScriptRunner>(host_.registeredScript());
     transcript_.Start(world());
     return true;
@@ -111,7 +118,8 @@ class Run {
   }
 
   bool TakeSnapshot(const Step& step) {
-    if (framesRun_ == 0) return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
+    if (framesRun_ == 0)
+      return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
     const int frame = host_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
