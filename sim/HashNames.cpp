@@ -10,7 +10,7 @@ namespace {
 
 // The controls the plug-in tests or suppresses, so that logs name them even
 // though the plug-in uses them as constants and never hashes their names.
-constexpr const char* kControlNames[] = {
+constexpr std::string_view kControlNames[] = {
     "INPUT_GAME_MENU_ACCEPT",
     "INPUT_GAME_MENU_CANCEL",
     "INPUT_GAME_MENU_UP",
@@ -18,6 +18,7 @@ constexpr const char* kControlNames[] = {
     "INPUT_GAME_MENU_LEFT",
     "INPUT_GAME_MENU_RIGHT",
     "INPUT_ENTER",
+    // Suppressed while the menu is open.
     "INPUT_SELECT_RADAR_MODE",
     "INPUT_REVEAL_HUD",
     "INPUT_PLAYER_MENU",
@@ -38,7 +39,7 @@ struct Names {
   std::mutex mutex;
   std::unordered_map<std::uint32_t, std::string> byHash;
   Names() {
-    for (const char* name : kControlNames) byHash.emplace(NameHash(name), name);
+    for (std::string_view name : kControlNames) byHash.emplace(NameHash(name), name);
   }
 };
 
@@ -64,5 +65,7 @@ std::optional<std::string> NameOfHash(std::uint32_t hash) {
   if (found == table.byHash.end()) return std::nullopt;
   return found->second;
 }
+
+std::span<const std::string_view> ControlNames() { return kControlNames; }
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 // through the hash-of-string native, plus the controls the game defines.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace sim {
 
 std::uint32_t RememberName(std::string_view name);
 std::optional<std::string> NameOfHash(std::uint32_t hash);
+// The controls the plug-in tests or suppresses, by the game's names.
+std::span<const std::string_view> ControlNames();
 
 }  // namespace sim

@@ -3,37 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "sim/HashNames.h"
 #include "sim/NameHash.h"
 
 namespace simcmd {
 namespace {
 
-constexpr std::string_view kControls[] = {
-    "INPUT_GAME_MENU_ACCEPT",
-    "INPUT_GAME_MENU_CANCEL",
-    "INPUT_GAME_MENU_UP",
-    "INPUT_GAME_MENU_DOWN",
-    "INPUT_GAME_MENU_LEFT",
-    "INPUT_GAME_MENU_RIGHT",
-    "INPUT_ENTER",
-    // Suppressed while the menu is open.
-    "INPUT_SELECT_RADAR_MODE",
-    "INPUT_REVEAL_HUD",
-    "INPUT_PLAYER_MENU",
-    "INPUT_OPEN_JOURNAL",
-    "INPUT_OPEN_SATCHEL_MENU",
-    "INPUT_OPEN_SATCHEL_HORSE_MENU",
-    "INPUT_OPEN_CRAFTING_MENU",
-    "INPUT_OPEN_EMOTE_WHEEL",
-    "INPUT_OPEN_WHEEL_MENU",
-    "INPUT_EXPAND_RADAR",
-    "INPUT_INTERACTION_MENU",
-    "INPUT_HUD_SPECIAL",
-    "INPUT_WHISTLE",
-    "INPUT_WHISTLE_HORSEBACK",
-};
-
-// The game's default keyboard bindings of those controls.
+// The game's default keyboard bindings of the controls the plug-in reads.
 constexpr KeyBinding kKeys[] = {
     {"Enter", 0x0D, "INPUT_GAME_MENU_ACCEPT"},
     {"Backspace", 0x08, "INPUT_GAME_MENU_CANCEL"},
@@ -109,7 +85,7 @@ bool ResolvePadButton(std::string_view name, InputTarget& target) {
 
 }  // namespace
 
-std::span<const std::string_view> ControlNames() { return kControls; }
+std::span<const std::string_view> ControlNames() { return sim::ControlNames(); }
 std::span<const KeyBinding> KeyBindings() { return kKeys; }
 std::span<const PadBinding> PadBindings() { return kPadButtons; }
 
