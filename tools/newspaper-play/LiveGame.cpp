@@ -1,8 +1,6 @@
 #include "tools/newspaper-play/LiveGame.h"
 
-#include "sim/FrameRunner.h"
 #include "sim/Host.h"
-#include "sim/PluginModule.h"
 #include "sim/World.h"
 
 namespace play {
@@ -15,11 +13,7 @@ LiveGame::LiveGame(std::string pluginPath, std::string callsPath)
 
 LiveGame::~LiveGame() { Stop(); }
 
-void LiveGame::Stop() {
-  // The script's context goes before the module it runs in.
-  runner_.reset();
-  module_.reset();
-}
+void LiveGame::Stop() { plugin_.reset(); }
 
 sim::World& LiveGame::world() { return host_->world(); }
 const sim::World& LiveGame::world() const { return host_->world(); }
@@ -60,17 +54,13 @@ bool LiveGame::Start(const std::vector<simcmd::Step>& steps) {
 // The plug-in is loaded when the first frame is about to run, after the
 // set-up steps before it, as newspaper-sim loads it.
 bool LiveGame::Load() {
-  module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-  if (!module_->loaded())
-    return Fail("cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-  if (host_->registeredScript() == nullptr)
-    return Fail("the plug-in registered no script when loaded");
-  runner_ = std::make_unique<sim::ScriptRunner>(host_->registeredScript());
+  plugin_ = std::make_unique<simcmd::LoadedPlugin>(*host_, pluginPath_);
+  if (!plugin_->ready()) return Fail(plugin_->error());
   return true;
 }
 
 void LiveGame::RunFrame() {
-  runner_->RunFrame();
+  plugin_->RunFrame();
   const int frame = host_->frame() - 1;
   drawing_ = drawcalls::ReadFrameDrawing(host_->log(), frame);
   if (calls_ != nullptr) {

@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "preview/drawcalls/DrawCalls.h"
+#include "tools/newspaper-sim/LoadedPlugin.h"
 #include "tools/newspaper-sim/ScenarioScript.h"
 #include "tools/newspaper-sim/StepExecutor.h"
 
 namespace sim {
 class Host;
-class PluginModule;
-class ScriptRunner;
 class World;
 }  // namespace sim
 
@@ -47,7 +46,7 @@ class LiveGame {
   const sim::World& world() const;
   // Frames run since the start; the number of the next frame.
   int frame() const;
-  bool running() const { return runner_ != nullptr; }
+  bool running() const { return plugin_ != nullptr && plugin_->ready(); }
   // The player can walk: the plug-in does not hold him still.
   bool playerFree() const;
   float playerDistance() const { return steps_->scenario().PlayerDistance(); }
@@ -69,8 +68,7 @@ class LiveGame {
   std::unique_ptr<std::FILE, CloseFile> calls_;
   sim::Host* host_;
   std::unique_ptr<simcmd::StepExecutor> steps_;  // made anew with each fresh world
-  std::unique_ptr<sim::PluginModule> module_;
-  std::unique_ptr<sim::ScriptRunner> runner_;
+  std::unique_ptr<simcmd::LoadedPlugin> plugin_;
   std::vector<drawcalls::DrawItem> drawing_;
   std::string error_;
 };

@@ -6,10 +6,9 @@
 
 #include "preview/Frame.h"
 #include "preview/drawcalls/DrawCalls.h"
-#include "sim/FrameRunner.h"
 #include "sim/Host.h"
-#include "sim/PluginModule.h"
 #include "sim/World.h"
+#include "tools/newspaper-sim/LoadedPlugin.h"
 #include "tools/newspaper-sim/StepExecutor.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/newspaper-sim/WorldPanel.h"
@@ -56,9 +55,7 @@ class Run {
     result_.framesRun = framesRun_;
     result_.papersBought = static_cast<int>(world().inventory.added().size());
     for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
-    // The script's context goes before the module it runs in.
-    runner_.reset();
-    module_.reset();
+    plugin_.reset();
     return std::move(result_);
   }
 
@@ -81,13 +78,9 @@ class Run {
   // The plug-in is loaded when the first frame is about to run, after the
   // set-up steps before it (the screen, where the player stands, missions).
   bool Started(const Step& step) {
-    if (runner_) return true;
-    module_ = std::make_unique<sim::PluginModule>(pluginPath_);
-    if (!module_->loaded())
-      return Fail(step, "cannot load the plug-in " + pluginPath_ + ": " + module_->error());
-    if (host_.registeredScript() == nullptr)
-      return Fail(step, "the plug-in registered no script when loaded");
-    runner_ = std::make_unique<sim::ScriptRunner>(host_.registeredScript());
+    if (plugin_ != nullptr && plugin_->ready()) return true;
+    plugin_ = std::make_unique<LoadedPlugin>(host_, pluginPath_);
+    if (!plugin_->ready()) return Fail(step, plugin_->error());
     transcript_.Start(world());
     return true;
   }
@@ -106,7 +99,7 @@ class Run {
   void RunFrame() {
     if (Stopped()) return;
     if (sinks_.calls != nullptr) FlushCalls();
-    runner_->RunFrame();
+    plugin_->RunFrame();
     ++framesRun_;
     const int frame = host_.frame() - 1;
     std::vector<const sim::LoggedCall*> calls;
@@ -141,8 +134,7 @@ class Run {
   const RunSinks& sinks_;
   sim::Host& host_;
   StepExecutor steps_;
-  std::unique_ptr<sim::PluginModule> module_;
-  std::unique_ptr<sim::ScriptRunner> runner_;
+  std::unique_ptr<LoadedPlugin> plugin_;
   std::ostringstream transcriptText_;
   Transcript transcript_;
   const int numberWidth_;
