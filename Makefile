@@ -25,7 +25,6 @@ build-game: setup ## builds dist/NewspaperSeller.asi and its Wine test (build/ga
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j $(JOBS)
 
-# The keyboard-thread tests under ThreadSanitizer.
 build-tsan: setup ## builds the keyboard-thread tests under ThreadSanitizer
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
