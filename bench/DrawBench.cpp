@@ -12,8 +12,8 @@
 #include "preview/Image.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
-#include "tools/newspaper-play/LiveGame.h"
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "tools/scenario/GameSession.h"
+#include "preview/WorldPanel.h"
 
 namespace {
 

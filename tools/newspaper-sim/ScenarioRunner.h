@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "preview/Image.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace simcmd {
 
@@ -52,8 +52,5 @@ struct RunResult {
 
 RunResult RunScenario(const Script& script, const std::string& pluginPath);
 RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks);
-
-// "1 frame", "2 frames".
-std::string CountOf(long long count, const std::string& thing);
 
 }  // namespace simcmd
