@@ -108,8 +108,8 @@ Scene DescribeWorld(const sim::World& world, const std::string& caption,
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
-    scene.prompts.push_back(
-        {buttonOf(prompt.control, world.controls.usingKeyboard), prompt.text, prompt.enabled, held});
+    scene.prompts.push_back({buttonOf(prompt.control, world.controls.usingKeyboard), prompt.text,
+                             prompt.enabled, held});
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
   scene.panel.push_back(

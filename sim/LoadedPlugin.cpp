@@ -4,7 +4,8 @@
 
 namespace sim {
 
-LoadedPlugin::LoadedPlugin(const std::string& path) : module_(std::make_unique<PluginModule>(path)) {
+LoadedPlugin::LoadedPlugin(const std::string& path)
+    : module_(std::make_unique<PluginModule>(path)) {
   if (!module_->loaded()) {
     error_ = "cannot load the plug-in " + path + ": " + module_->error();
   } else if (Host::Get().registeredScript() == nullptr) {

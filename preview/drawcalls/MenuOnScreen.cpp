@@ -37,9 +37,8 @@ MenuOnScreen ReadMenuOnScreen(const std::vector<const sim::LoggedCall*>& frameCa
   if (texts.empty()) return menu;
   std::stable_sort(texts.begin(), texts.end(),
                    [](const Line& a, const Line& b) { return a.y < b.y; });
-  const auto counter = std::find_if(texts.begin(), texts.end(), [](const Line& line) {
-    return IsRowCounter(line.text);
-  });
+  const auto counter = std::find_if(texts.begin(), texts.end(),
+                                    [](const Line& line) { return IsRowCounter(line.text); });
   menu.title = texts[0].text;
   if (texts.size() > 1) menu.subtitle = texts[1].text;
   if (counter == texts.end()) return menu;

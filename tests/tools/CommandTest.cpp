@@ -20,13 +20,13 @@
 #include <thread>
 #include <vector>
 
+#include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/World.h"
-#include "preview/WorldPanel.h"
-#include "tools/scenario/InputNames.h"
-#include "tools/scenario/OwnFiles.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/Transcript.h"
+#include "tools/scenario/InputNames.h"
+#include "tools/scenario/OwnFiles.h"
 
 namespace {
 

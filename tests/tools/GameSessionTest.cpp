@@ -59,14 +59,14 @@ TEST(GameSession, ThePlugInIsLoadedWhenTheFirstFrameIsAboutToRunAndARestartIsAFr
   std::vector<int> frames;
   simcmd::GameSession game(
       {.pluginPath = sim::DefaultPluginPath()},
-      {.started = [&](const sim::World& world) {
-         ++starts;
-         // The set-up steps before the first frame are what the plug-in finds.
-         EXPECT_EQ(world.machine.screenWidth, 1280);
-       },
-       .frameRun = [&](int frame, const std::vector<const sim::LoggedCall*>&) {
-         frames.push_back(frame);
-       }});
+      {.started =
+           [&](const sim::World& world) {
+             ++starts;
+             // The set-up steps before the first frame are what the plug-in finds.
+             EXPECT_EQ(world.machine.screenWidth, 1280);
+           },
+       .frameRun = [&](int frame,
+                       const std::vector<const sim::LoggedCall*>&) { frames.push_back(frame); }});
   for (const simcmd::Step& step : Steps("screen 1280 720\nplace 50\n")) ASSERT_TRUE(game.Do(step));
   EXPECT_FALSE(game.running());
   EXPECT_EQ(starts, 0);
@@ -91,9 +91,9 @@ TEST(GameSession, EachFramesCallsAreHandedOverThenWrittenOutAndTheLogKeepsOnlyTh
   simcmd::GameSession game(
       {.pluginPath = sim::DefaultPluginPath(), .calls = &written},
       {.frameRun = [&](int frame, const std::vector<const sim::LoggedCall*>& calls) {
-         for (const sim::LoggedCall* call : calls) EXPECT_EQ(call->frame, frame);
-         handed.push_back(calls.size());
-       }});
+        for (const sim::LoggedCall* call : calls) EXPECT_EQ(call->frame, frame);
+        handed.push_back(calls.size());
+      }});
   for (const simcmd::Step& step : Steps("place 20\nwait 3\n")) ASSERT_TRUE(game.Do(step));
   ASSERT_EQ(handed.size(), 3u);
   for (std::size_t count : handed) EXPECT_GT(count, 0u);

@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/scenario/ScenarioScript.h"
-#include "preview/WorldPanel.h"
 
 namespace {
 

@@ -127,14 +127,22 @@ TEST(StepText, AStepPrintedReadsBackAsTheSameStep) {
 TEST(StepText, TheStepsAProgramMakesReadBackAsTheStepsItPlayed) {
   using namespace simcmd::make;
   using simcmd::Device;
-  const std::vector<simcmd::Step> played = {
-      Screen(1920, 1080),   Complete("MAR1"),         Hour(21),
-      Place(20.0f),         Walk(7.75f, 0.25f),       Wait(12),
-      Press("Enter", Device::Keyboard),               Hold("E", 30, Device::Keyboard),
-      Key("Shift", true),   Key("Shift", false),      Seller(false),
-      UseDevice(Device::Gamepad),                     Press("X", Device::Gamepad),
-      Hold("Y", 5, Device::Gamepad),                  UseDevice(Device::Keyboard),
-      Press("X", Device::Keyboard)};
+  const std::vector<simcmd::Step> played = {Screen(1920, 1080),
+                                            Complete("MAR1"),
+                                            Hour(21),
+                                            Place(20.0f),
+                                            Walk(7.75f, 0.25f),
+                                            Wait(12),
+                                            Press("Enter", Device::Keyboard),
+                                            Hold("E", 30, Device::Keyboard),
+                                            Key("Shift", true),
+                                            Key("Shift", false),
+                                            Seller(false),
+                                            UseDevice(Device::Gamepad),
+                                            Press("X", Device::Gamepad),
+                                            Hold("Y", 5, Device::Gamepad),
+                                            UseDevice(Device::Keyboard),
+                                            Press("X", Device::Keyboard)};
   const std::string text = simcmd::PrintSteps(played);
   ExpectSameSteps(Parsed(text, "recording"), played);
 }

@@ -76,8 +76,7 @@ std::vector<simcmd::Step> Session::SetUpSteps() const {
 }
 
 std::string Session::Header() const {
-  std::string header =
-      std::string(kRecordingHeader) + "\n" + simcmd::PrintSteps(SetUpSteps());
+  std::string header = std::string(kRecordingHeader) + "\n" + simcmd::PrintSteps(SetUpSteps());
   if (!options_.scenarioFile.empty()) {
     header += "# From " + options_.scenarioFile + ":\n" + scenarioText_;
     if (!scenarioText_.empty() && scenarioText_.back() != '\n') header += "\n";

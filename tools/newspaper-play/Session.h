@@ -1,6 +1,7 @@
 #pragma once
-// A play session: the live game, what the person presses, the developer
-// keys, the recording and the picture of each frame. The window and its
+// A play session: the game session, what the person presses (made into
+// steps, carried out as they are made), the developer keys, the recording
+// (written with the one printer of steps) and the picture of each frame. The window and its
 // event loop are Main's; everything here runs without a display.
 #include <cstdio>
 #include <fstream>
@@ -66,7 +67,7 @@ class Session {
   std::string SnapshotPath() const;
 
   Options options_;
-  std::ofstream calls_;  // before the game, which writes into it to its end
+  std::ofstream calls_;                       // before the game, which writes into it to its end
   std::vector<drawcalls::DrawItem> drawing_;  // the last frame's
   simcmd::GameSession game_;
   PlayerInput input_;

@@ -26,13 +26,13 @@
 #include "preview/Frame.h"
 #include "preview/WorldPanel.h"
 #include "tools/newspaper-sim/DefaultScenario.h"
-#include "tools/scenario/NameList.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/RunFiles.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
-#include "tools/scenario/ScenarioScript.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/scenario/DefaultPlugin.h"
+#include "tools/scenario/NameList.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -177,7 +177,8 @@ int Main(int argc, char** argv) {
     case Action::Run:
       break;
   }
-  const std::string plugin = options.plugin.value_or(simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM));
+  const std::string plugin =
+      options.plugin.value_or(simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM));
   if (std::error_code error; !fs::is_regular_file(plugin, error)) {
     std::fprintf(stderr,
                  "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with "

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "preview/Frame.h"
-#include "preview/drawcalls/DrawCalls.h"
 #include "preview/WorldPanel.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/Host.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/Transcript.h"
@@ -71,14 +71,13 @@ class Run {
 
   // What the frames do goes in the transcript.
   SessionHooks Hooks() {
-    return {.started = [this](const sim::World& world) { transcript_.Start(world); },
-            .frameRun =
-                [this](int frame, const std::vector<const sim::LoggedCall*>& calls) {
-                  transcript_.FrameRun(frame, world(), calls);
-                },
-            .note = [this](std::string note) {
-              transcript_.Note(game_.frame() - 1, std::move(note));
-            }};
+    return {
+        .started = [this](const sim::World& world) { transcript_.Start(world); },
+        .frameRun =
+            [this](int frame, const std::vector<const sim::LoggedCall*>& calls) {
+              transcript_.FrameRun(frame, world(), calls);
+            },
+        .note = [this](std::string note) { transcript_.Note(game_.frame() - 1, std::move(note)); }};
   }
 
   bool Fail(const Step& step, std::string message) {
@@ -93,9 +92,9 @@ class Run {
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
                                      static_cast<double>(world().machine.screenHeight)};
-    auto image = std::make_unique<preview::Image>(preview::RenderFrame(
-        drawcalls::ReadFrameDrawing(game_.host().log(), frame),
-        preview::DescribeWorld(world(), caption, ButtonForPrompt), screen));
+    auto image = std::make_unique<preview::Image>(
+        preview::RenderFrame(drawcalls::ReadFrameDrawing(game_.host().log(), frame),
+                             preview::DescribeWorld(world(), caption, ButtonForPrompt), screen));
     char number[24];
     std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
     result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});

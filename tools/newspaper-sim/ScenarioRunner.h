@@ -1,6 +1,5 @@
 #pragma once
-// Runs a scenario: loads the plug-in module into a fresh simulated game the
-// way the game's host loads the .asi, plays the steps against the world one
+// Runs a scenario: plays its steps in a game session (tools/scenario) one
 // frame at a time, keeps the transcript, and takes a picture of the frame
 // just run at every snapshot step.
 //

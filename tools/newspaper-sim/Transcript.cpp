@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "preview/WorldPanel.h"
-#include "tools/scenario/StepText.h"
 #include "sim/HashNames.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
+#include "tools/scenario/StepText.h"
 
 namespace simcmd {
 namespace {
@@ -60,7 +60,6 @@ int CountCalls(const Calls& calls, std::string_view name) {
       calls.begin(), calls.end(), [name](const sim::LoggedCall* call) { return call->Is(name); }));
 }
 
-
 }  // namespace
 
 // ---- The transcript's parts -----------------------------------------------
@@ -72,10 +71,11 @@ constexpr int kBeforeTheFirstFrame = -1;
 
 std::string StateOf(const sim::World& world) {
   char state[128];
-  std::snprintf(state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
-                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
-                preview::ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
-                preview::Cash(world.money.cashCents).c_str());
+  std::snprintf(
+      state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
+      static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
+      preview::ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
+      preview::Cash(world.money.cashCents).c_str());
   return state;
 }
 
@@ -314,8 +314,8 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   }
   for (const sim::LoggedCall* call : calls) {
     if (call->Is("CLOCK::SET_CLOCK_TIME")) {
-      Add(frame, "clock set to " + preview::ClockText(call->Int(0), call->Int(1), call->Int(2)) + "  <- " +
-                     sim::Describe(*call));
+      Add(frame, "clock set to " + preview::ClockText(call->Int(0), call->Int(1), call->Int(2)) +
+                     "  <- " + sim::Describe(*call));
     }
   }
   if (world.clock.paused != clockPaused_) {

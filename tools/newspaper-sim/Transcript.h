@@ -93,5 +93,4 @@ class Transcript {
   drawcalls::MenuOnScreen menu_;
 };
 
-
 }  // namespace simcmd

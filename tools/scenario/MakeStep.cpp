@@ -43,7 +43,9 @@ Step Wait(int frames) {
   return step;
 }
 
-Step Press(std::string_view input, Device device) { return OnInput(StepKind::Press, input, device); }
+Step Press(std::string_view input, Device device) {
+  return OnInput(StepKind::Press, input, device);
+}
 
 Step Hold(std::string_view input, int frames, Device device) {
   Step step = OnInput(StepKind::Hold, input, device);

@@ -8,8 +8,7 @@ namespace {
 
 // A word that would split, start a comment or read as nothing is quoted.
 std::string Word(const std::string& word) {
-  const bool plain =
-      !word.empty() && word.find_first_of(" \t\r#\"") == std::string::npos;
+  const bool plain = !word.empty() && word.find_first_of(" \t\r#\"") == std::string::npos;
   return plain ? word : "\"" + word + "\"";
 }
 
@@ -39,8 +38,7 @@ std::string PrintStep(const Step& step) {
       return "place " + FloatText(step.distance);
     case StepKind::Walk:
       return "walk " + FloatText(step.distance) +
-             (step.unitsPerFrame == kWalkUnitsPerFrame ? ""
-                                                            : " " + FloatText(step.unitsPerFrame));
+             (step.unitsPerFrame == kWalkUnitsPerFrame ? "" : " " + FloatText(step.unitsPerFrame));
     case StepKind::Wait:
       return "wait " + std::to_string(step.count);
     case StepKind::Press:
