@@ -34,7 +34,7 @@ class World;
 namespace simcmd {
 
 struct SessionOptions {
-  std::string pluginPath;
+  std::string pluginPath = "";
   std::ostream* calls = nullptr;  // every native call, a line each, frame by frame
   bool keepCalls = false;         // without a calls stream: the log keeps every call
   // Set (by a signal handler) when the session is to stop: no frame runs after it.
@@ -43,11 +43,12 @@ struct SessionOptions {
 
 struct SessionHooks {
   // The plug-in is loaded; its first frame is about to run.
-  std::function<void(const sim::World& world)> started;
+  std::function<void(const sim::World& world)> started = nullptr;
   // The frame `frame` ran with these calls.
-  std::function<void(int frame, const std::vector<const sim::LoggedCall*>& calls)> frameRun;
+  std::function<void(int frame, const std::vector<const sim::LoggedCall*>& calls)> frameRun =
+      nullptr;
   // A step carried out otherwise than written, said of the frame just run.
-  std::function<void(std::string note)> note;
+  std::function<void(std::string note)> note = nullptr;
 };
 
 // A step that could not be carried out, and why; no step when the plug-in
