@@ -72,8 +72,11 @@ class LiveReplay : public ::testing::Test {
     recording_ = Read(options_.recordFile);
     const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording_, options_.recordFile);
     EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text() << "\n" << recording_;
-    simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath);
-    replayCalls_ = sim::Host::Get().log().Dump();  // the replay keeps its calls in the host's log
+    // The replay's calls as newspaper-sim writes them, through every restart.
+    std::ostringstream calls;
+    simcmd::RunResult replay =
+        simcmd::RunScenario(parsed.script, options_.pluginPath, {.calls = &calls});
+    replayCalls_ = calls.str();
     return replay;
   }
 
@@ -155,22 +158,46 @@ TEST_F(LiveReplay, AScenarioPlaysToItsEndAndHandsOver) {
       << replay.transcript;
 }
 
-TEST_F(LiveReplay, ARestartStartsTheRecordingAndTheCallsAnew) {
+// F5 and F3 in the middle of a session: the recording and the call log go
+// on through each restart, and the replay restarts where the session did.
+TEST_F(LiveReplay, RestartsGoOnInTheRecordingAndTheCallsAndReplayTheSame) {
+  options_.missions = {"MAR1"};
   Start();
   Key(SDL_SCANCODE_W, true);
   Frames(4);
   Key(SDL_SCANCODE_W, false);
-  Key(SDL_SCANCODE_F3, true);  // completes MAR8 and restarts
+  Frames(2);
+  Key(SDL_SCANCODE_F5, true);  // restarts the script in a fresh game
+  Key(SDL_SCANCODE_F5, false);
+  Key(SDL_SCANCODE_S, true);
+  Frames(3);
+  Key(SDL_SCANCODE_S, false);
+  Key(SDL_SCANCODE_F3, true);  // completes RBCH11 and restarts
   Key(SDL_SCANCODE_F3, false);
   Frames(6);
 
   const simcmd::RunResult replay = EndAndReplay();
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
-  EXPECT_NE(recording_.find("complete MAR8\n"), std::string::npos) << recording_;
-  EXPECT_EQ(recording_.find("walk"), std::string::npos) << "the walk before the restart\n"
-                                                        << recording_;
-  EXPECT_EQ(replay.framesRun, 6);
+  EXPECT_EQ(replay.framesRun, 4 + 2 + 3 + 6);
+  // Every game's frames are in the call log, each game from its frame 0.
+  int games = 0;
+  int last = -1;
+  std::istringstream lines(live_);
+  for (std::string line; std::getline(lines, line);) {
+    const int frame = std::atoi(line.c_str() + std::string("frame ").size());
+    if (frame < last || last < 0) ++games;
+    last = frame;
+  }
+  EXPECT_EQ(games, 3) << "three games in the call log";
+  const std::size_t walkIn = recording_.find("\nwalk 7 0.25\n");
+  const std::size_t restart = recording_.find("\nrestart\n");
+  const std::size_t walkOut = recording_.find("\nwalk 8.75 0.25\n");
+  const std::size_t completed = recording_.find("\ncomplete RBCH11\n");
+  EXPECT_LT(walkIn, restart) << recording_;
+  EXPECT_LT(restart, walkOut) << recording_;
+  EXPECT_LT(walkOut, completed) << recording_;
+  EXPECT_NE(recording_.find("\nrestart\n", restart + 1), std::string::npos) << recording_;
 }
 
 TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {

@@ -100,8 +100,8 @@ xdotool key Escape
 wait_for "Esc is recorded" recorded "press Esc"
 
 case $ending in
-  quit) xdotool key ctrl+q; said="quit after" ;;
-  interrupt) kill -INT "$player"; said="interrupted after" ;;
+  quit) xdotool key ctrl+q; said="quit after"; expected=0 ;;
+  interrupt) kill -INT "$player"; said="interrupted after"; expected=130 ;;
   *) fail "unknown ending $ending" ;;
 esac
 ended() { ! kill -0 "$player" 2>/dev/null; }
@@ -109,7 +109,7 @@ wait_for "newspaper-play ends" ended
 status=0
 wait "$player" || status=$?
 player=""
-[ "$status" -eq 0 ] || fail "newspaper-play exited with status $status"
+[ "$status" -eq "$expected" ] || fail "newspaper-play exited with status $status, not $expected"
 grep -q "newspaper-play: $said" play.out || fail "no word of how it ended"
 grep -q "newspaper-play: recorded to session.scenario" play.out || fail "no word of the recording"
 

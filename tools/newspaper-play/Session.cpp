@@ -1,6 +1,10 @@
 #include "tools/newspaper-play/Session.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -8,6 +12,7 @@
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
+#include "sim/NameHash.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/scenario/MakeStep.h"
@@ -25,9 +30,10 @@ constexpr const char* kCallLogStart = "frame 0  ";
 }  // namespace
 
 std::vector<preview::PanelSection> HelpSections() {
-  std::vector<preview::PanelSection> sections = {{"Keys (arrows walk while free to)", {}},
-                                                 {"Gamepad (the stick walks)", {}},
-                                                 {"Developer keys (F1: back to the world)", {}}};
+  std::vector<preview::PanelSection> sections = {
+      {"Keys (the arrows walk while the menu is closed)", {}},
+      {"Gamepad (the stick walks)", {}},
+      {"Developer keys (F1: back to the world)", {}}};
   // One line per section and meaning, with every key that has it: "W, A: walk toward the seller".
   struct Line {
     std::string_view help;
@@ -67,16 +73,48 @@ Session::Session(Options options)
                  }}),
       missions_(options_.missions) {}
 
-std::vector<simcmd::Step> Session::SetUpSteps() const {
-  std::vector<simcmd::Step> steps = {
-      simcmd::make::Screen(options_.screenWidth, options_.screenHeight)};
-  for (const std::string& mission : missions_) steps.push_back(simcmd::make::Complete(mission));
-  if (options_.hour) steps.push_back(simcmd::make::Hour(*options_.hour));
+std::vector<StartStep> Session::SetUpSteps() const {
+  std::vector<StartStep> steps = {
+      {simcmd::make::Screen(options_.screenWidth, options_.screenHeight),
+       "--screen " + std::to_string(options_.screenWidth) + "x" +
+           std::to_string(options_.screenHeight)}};
+  for (const std::string& mission : missions_)
+    steps.push_back({simcmd::make::Complete(mission), "--complete " + mission});
+  if (options_.hour)
+    steps.push_back(
+        {simcmd::make::Hour(*options_.hour), "--hour " + std::to_string(*options_.hour)});
+  return steps;
+}
+
+std::vector<StartStep> Session::StartSteps() const {
+  std::vector<StartStep> steps = SetUpSteps();
+  if (options_.scenarioFile.empty()) {
+    steps.push_back(
+        {simcmd::make::Place(options_.place), "--place " + simcmd::FloatText(options_.place)});
+  }
+  for (const simcmd::Step& step : scenarioSteps_) steps.push_back({step, ""});
+  return steps;
+}
+
+// The world as it is now, as set-up steps: the screen, the missions that put
+// an edition on the seller's page, the time to the second, the player's place.
+std::vector<StartStep> Session::SameStateSteps() const {
+  const sim::World& world = game_.world();
+  std::vector<StartStep> steps = {
+      {simcmd::make::Screen(world.machine.screenWidth, world.machine.screenHeight), ""}};
+  for (const sim::EditionMission& mission : sim::kEditionMissions) {
+    if (world.story.WasCompleted(sim::NameHash(mission.name)))
+      steps.push_back({simcmd::make::Complete(std::string(mission.name)), ""});
+  }
+  steps.push_back(
+      {simcmd::make::Time(world.clock.hour(), world.clock.minute(), world.clock.second()), ""});
+  steps.push_back({simcmd::make::Place(game_.playerDistance()), ""});
   return steps;
 }
 
 std::string Session::Header() const {
-  std::string header = std::string(kRecordingHeader) + "\n" + simcmd::PrintSteps(SetUpSteps());
+  std::string header = std::string(kRecordingHeader) + "\n";
+  for (const StartStep& step : SetUpSteps()) header += simcmd::PrintStep(step.step) + "\n";
   if (!options_.scenarioFile.empty()) {
     header += "# From " + options_.scenarioFile + ":\n" + scenarioText_;
     if (!scenarioText_.empty() && scenarioText_.back() != '\n') header += "\n";
@@ -87,67 +125,131 @@ std::string Session::Header() const {
   return header;
 }
 
-// A step that failed says so with its words; the plug-in that cannot be
-// loaded says only why.
-std::string Session::FailureText() const {
+// Where a failed step came from leads its message: the option that asked for
+// it, or the scenario file and line; a step played live says only its words,
+// and a plug-in that cannot be loaded only why.
+std::string Session::FailureText(const std::string& option) const {
   const auto& failure = game_.failure();
   if (!failure) return "";
   if (!failure->step) return failure->why;
-  return simcmd::PrintStep(*failure->step) + ": " + failure->why;
+  const simcmd::Step& step = *failure->step;
+  const std::string words = simcmd::PrintStep(step) + ": " + failure->why;
+  if (!option.empty()) return option + ": " + failure->why;
+  if (step.line > 0)
+    return simcmd::EchoPath(options_.scenarioFile) + ":" + std::to_string(step.line) + ": " + words;
+  return words;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why OPTION's FILE may not be written, or nothing: a file that is there must
+// be a file of ours, unless --force.
+std::string NotOurs(const std::string& option, const std::string& file, std::string_view firstLine,
+                    const char* what, bool force) {
+  if (file.empty()) return "";
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) return "";
+  if (!fs::is_regular_file(status))
+    return option + " " + simcmd::EchoPath(file) + ": is not a file: give the path of a file";
+  if (force || simcmd::AbsentOrOurs(file, firstLine)) return "";
+  return option + " " + simcmd::EchoPath(file) + ": is there and is no " + what +
+         " of newspaper-play: left alone (give another name, or --force to replace it)";
+}
+
+// Whether two paths name one file: by device and inode where both are there
+// (a link or another spelling of the same path), else by the path itself.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
+  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
+}
+
+std::string SnapshotFolderProblem(const std::string& folder) {
+  std::error_code error;
+  const std::string shown = "--snapshots " + simcmd::EchoPath(folder);
+  if (!fs::exists(folder, error)) return shown + ": no such folder";
+  if (!fs::is_directory(folder, error)) return shown + ": is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return shown + ": cannot write into it: " + std::strerror(errno);
+  return "";
+}
+
+}  // namespace
+
+bool Session::ReadScenario() {
+  const std::string shown = "--scenario " + simcmd::EchoPath(options_.scenarioFile) + ": ";
+  std::error_code error;
+  if (fs::is_directory(options_.scenarioFile, error)) {
+    error_ = shown + "is a directory";
+    return false;
+  }
+  std::ifstream in(options_.scenarioFile, std::ios::binary);
+  if (!in) {
+    error_ = shown + "cannot read it: " + std::strerror(errno);
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  scenarioText_ = text.str();
+  simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
+  if (parsed.error) {
+    error_ = parsed.error->Text();
+    return false;
+  }
+  scenarioSteps_ = std::move(parsed.script.steps);
+  return true;
+}
+
+std::string Session::FileProblem() {
+  if (!options_.recordFile.empty() && !options_.callsFile.empty() &&
+      SameFile(options_.recordFile, options_.callsFile)) {
+    return "--record " + simcmd::EchoPath(options_.recordFile) + " and --calls " +
+           simcmd::EchoPath(options_.callsFile) + " are one file: give each its own";
+  }
+  for (const std::string& problem :
+       {NotOurs("--record", options_.recordFile, kRecordingHeader, "recording", options_.force),
+        NotOurs("--calls", options_.callsFile, kCallLogStart, "call log", options_.force),
+        SnapshotFolderProblem(options_.snapshotDir)}) {
+    if (!problem.empty()) return problem;
+  }
+  if (!options_.scenarioFile.empty() && scenarioSteps_.empty() && !ReadScenario()) return error_;
+  return "";
 }
 
 bool Session::Start() {
-  if (!options_.recordFile.empty() &&
-      !simcmd::AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
-    error_ = options_.recordFile +
-             " is there and is no recording of newspaper-play: left alone, give another name";
+  if (std::string problem = FileProblem(); !problem.empty()) {
+    error_ = problem;
     return false;
   }
-  if (!options_.callsFile.empty() && !simcmd::AbsentOrOurs(options_.callsFile, kCallLogStart)) {
-    error_ = options_.callsFile +
-             " is there and is no call log of newspaper-play: left alone, give another name";
+  if (!options_.callsFile.empty()) {
+    calls_.open(options_.callsFile, std::ios::binary | std::ios::trunc);
+    if (!calls_) {
+      error_ = "--calls " + simcmd::EchoPath(options_.callsFile) + ": cannot write it";
+      return false;
+    }
+  }
+  if (!StartGame(StartSteps())) return false;
+  if (!options_.recordFile.empty() && !recorder_.Begin(options_.recordFile, Header())) {
+    error_ = "--record " + simcmd::EchoPath(options_.recordFile) + ": cannot write it";
     return false;
   }
-  if (!options_.scenarioFile.empty()) {
-    std::ifstream in(options_.scenarioFile, std::ios::binary);
-    if (!in) {
-      error_ = "cannot read the scenario file " + options_.scenarioFile;
-      return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    scenarioText_ = text.str();
-    simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
-    if (parsed.error) {
-      error_ = parsed.error->Text();
-      return false;
-    }
-    scenarioSteps_ = std::move(parsed.script.steps);
+  if (options_.missionsByDefault) {
+    notice_ = simcmd::CountOf(static_cast<long long>(missions_.size()), "mission") +
+              " completed; --complete none starts from the game's first state (\"1 of 0\")";
   }
-  return Restart();
+  return true;
 }
 
-bool Session::Restart() {
+bool Session::StartGame(const std::vector<StartStep>& steps) {
   input_.Clear();
   game_.Restart();
   drawing_.clear();
-  if (!options_.callsFile.empty()) {
-    calls_.close();
-    calls_.open(options_.callsFile, std::ios::binary | std::ios::trunc);
-    if (!calls_) {
-      error_ = "cannot write " + options_.callsFile;
-      return false;
-    }
-  }
-  std::vector<simcmd::Step> steps = SetUpSteps();
-  if (options_.scenarioFile.empty()) {
-    steps.push_back(simcmd::make::Place(options_.place));
-  } else {
-    steps.insert(steps.end(), scenarioSteps_.begin(), scenarioSteps_.end());
-  }
-  for (const simcmd::Step& step : steps) {
-    if (!game_.Do(step)) {
-      error_ = FailureText();
+  for (const StartStep& step : steps) {
+    if (!game_.Do(step.step)) {
+      error_ = FailureText(step.option);
       return false;
     }
   }
@@ -155,11 +257,51 @@ bool Session::Restart() {
     error_ = FailureText();
     return false;
   }
-  if (!options_.recordFile.empty() && !recorder_.Begin(options_.recordFile, Header())) {
-    error_ = "cannot write the recording " + options_.recordFile;
-    return false;
+  return true;
+}
+
+// The call log goes on through the restart, and the recording says it with
+// the steps that set the fresh game up, so that it replays.
+bool Session::Restart(const std::vector<StartStep>& steps) {
+  recorder_.Finish();
+  if (!StartGame(steps)) return false;
+  recorder_.Record(simcmd::make::Restart());
+  for (const StartStep& step : steps) {
+    // A snapshot is newspaper-sim's picture, once a file; here it does nothing.
+    if (step.step.kind != simcmd::StepKind::Snapshot) recorder_.Record(step.step);
   }
   return true;
+}
+
+bool Session::Reload(const std::string& modulePath, const std::string& shownName,
+                     std::string& said) {
+  const std::vector<StartStep> steps = SameStateSteps();
+  const std::string before = game_.pluginPath();
+  game_.UsePlugin(modulePath);
+  if (Restart(steps)) {
+    std::string state;
+    for (const StartStep& step : steps) {
+      if (step.step.kind != simcmd::StepKind::Screen)
+        state += (state.empty() ? "" : ", ") + simcmd::PrintStep(step.step);
+    }
+    notice_ = "reloaded the rebuilt plug-in: " + state;
+    said = "reloaded the rebuilt plug-in " + simcmd::EchoPath(shownName) +
+           " in a fresh game: " + state;
+    redraw_ = true;
+    return true;
+  }
+  said = "the rebuilt plug-in did not start, the one before runs on in a fresh game: " + error_;
+  error_.clear();
+  game_.UsePlugin(before);
+  if (!Restart(steps)) quit_ = true;
+  notice_ = said;
+  redraw_ = true;
+  return false;
+}
+
+void Session::Notice(std::string text) {
+  notice_ = std::move(text);
+  redraw_ = true;
 }
 
 void Session::Key(const Binding& binding, bool down, bool repeat, bool ctrl, Device device) {
@@ -194,7 +336,7 @@ void Session::Developer(DevKey key) {
         if (std::find(missions_.begin(), missions_.end(), mission) != missions_.end()) continue;
         missions_.push_back(mission);
         notice_ = "completed " + mission + ", restarted";
-        if (!Restart()) quit_ = true;
+        if (!Restart(StartSteps())) quit_ = true;
         return;
       }
       notice_ = "every mission is completed";
@@ -208,7 +350,7 @@ void Session::Developer(DevKey key) {
     }
     case DevKey::Restart:
       notice_ = "restarted";
-      if (!Restart()) quit_ = true;
+      if (!Restart(StartSteps())) quit_ = true;
       break;
     case DevKey::Pause:
       paused_ = !paused_;

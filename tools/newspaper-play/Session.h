@@ -25,17 +25,32 @@ struct Options {
   float place = 20.0f;                // where the player starts, from the seller's spot
   std::optional<int> hour;            // the clock's hour at the start
   std::vector<std::string> missions;  // completed before the start
+  bool missionsByDefault = false;     // the missions are the program's default, not asked for
   std::string scenarioFile;           // start from the end of this scenario instead
   std::string recordFile;
   std::string callsFile;
   std::string snapshotDir = ".";
   std::string pluginPath;
+  bool force = false;  // replaces a recording or call log that is not this program's own
+};
+
+// A step that sets the game up, with where it came from: the option that
+// asked for it ("--hour 5"), or nothing for a step of the scenario file, which
+// carries its line.
+struct StartStep {
+  simcmd::Step step;
+  std::string option;
 };
 
 class Session {
  public:
   explicit Session(Options options);
 
+  // What keeps the session from starting with its files, before anything is
+  // written or loaded: the scenario cannot be read or is wrong, the recording
+  // or the call log is a file of someone else's, both are one file, the
+  // snapshot folder cannot take pictures. Empty when nothing does.
+  std::string FileProblem();
   // A fresh game from the start the options give; false, with error(), when it cannot start.
   bool Start();
   const std::string& error() const { return error_; }
@@ -49,21 +64,40 @@ class Session {
   FrameToDraw Picture();
   // Writes the step still open.
   void Finish() { recorder_.Finish(); }
+  // Unloads the plug-in and starts the module at `modulePath` in a fresh game
+  // with the player at the same place, the clock at the same time and the
+  // same missions completed, and records that restart. When the new module
+  // cannot start, the one before starts again so, and this is false with
+  // `why` saying what went wrong.
+  // `said` is what happened, for the terminal.
+  bool Reload(const std::string& modulePath, const std::string& shownName, std::string& said);
+  // A word for the caption, until the next developer action.
+  void Notice(std::string text);
 
   // Whether the picture is to be drawn again without a frame (help, pause, snapshot).
   bool TakeRedraw() { return std::exchange(redraw_, false); }
   bool quit() const { return quit_; }
+  bool paused() const { return paused_; }
+  const std::string& notice() const { return notice_; }
   int framesPlayed() const { return framesPlayed_; }
   const simcmd::GameSession& game() const { return game_; }
 
  private:
   // The steps that set the game up: the screen, the missions, the hour.
-  std::vector<simcmd::Step> SetUpSteps() const;
+  std::vector<StartStep> SetUpSteps() const;
+  // Those, then the scenario file's steps or the player's place.
+  std::vector<StartStep> StartSteps() const;
+  // A fresh game at the place, time and missions of the game now.
+  std::vector<StartStep> SameStateSteps() const;
   std::string Header() const;
-  bool Restart();
+  bool ReadScenario();
+  // A fresh game set up by `steps`, the plug-in loaded; false with error_.
+  bool StartGame(const std::vector<StartStep>& steps);
+  // Restarts with `steps`, recording the restart; false (quit) when the game cannot start.
+  bool Restart(const std::vector<StartStep>& steps);
   void Developer(DevKey key);
   void Carry(const simcmd::Step& step);
-  std::string FailureText() const;
+  std::string FailureText(const std::string& option = "") const;
   std::string SnapshotPath() const;
 
   Options options_;

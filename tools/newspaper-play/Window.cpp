@@ -1,10 +1,33 @@
 #include "tools/newspaper-play/Window.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace play {
+namespace {
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+bool DisplayMissing() {
+  return !Named("DISPLAY") && !Named("WAYLAND_DISPLAY") && !Named("SDL_VIDEODRIVER");
+}
 
 Window::Window(int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  // SDL falls back to its drivers without a screen when the display cannot be
+  // reached; chosen by name, they are what the person asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !Named("SDL_VIDEODRIVER")) {
+    noDisplay_ = true;
+    error_ = "no display";
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -12,6 +12,10 @@ namespace play {
 
 inline constexpr const char* kWindowTitle = "Newspaper Seller \xe2\x80\x94 simulator";
 
+// Whether there is no display to open a window on: neither X nor Wayland is
+// named, and no video driver is asked for.
+bool DisplayMissing();
+
 class Window {
  public:
   Window(int width, int height);
@@ -21,6 +25,9 @@ class Window {
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
+  // SDL found no display and fell back to drawing off screen, where nobody
+  // would see the window.
+  bool noDisplay() const { return noDisplay_; }
 
   // Shows the picture, scaled to the window.
   void Show(const preview::Image& picture);
@@ -38,6 +45,7 @@ class Window {
   int textureHeight_ = 0;
   SDL_GameController* pad_ = nullptr;
   std::string error_;
+  bool noDisplay_ = false;
 };
 
 }  // namespace play

@@ -60,7 +60,7 @@ class Run {
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
     game_.WriteOutCalls();
-    result_.framesRun = game_.framesRun();
+    result_.framesRun = game_.framesRunInAll();
     result_.papersBought = static_cast<int>(world().inventory.added().size());
     for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
     return std::move(result_);

@@ -48,6 +48,10 @@ bool GameSession::Load() {
 
 bool GameSession::Do(const Step& step) {
   failure_.reset();
+  if (step.kind == StepKind::Restart) {
+    Restart();
+    return true;
+  }
   if (step.RunsFrames() && !Load()) return false;
   return steps_->Do(step);
 }
@@ -74,6 +78,7 @@ void GameSession::RunFrame() {
   WriteOutCalls();
   plugin_->RunFrame();
   ++framesRun_;
+  ++framesRunInAll_;
   const int frame = host_->frame() - 1;
   std::vector<const sim::LoggedCall*> calls;
   const auto& all = host_->log().All();

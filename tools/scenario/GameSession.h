@@ -69,13 +69,16 @@ class GameSession {
   // the game before are written out first.
   void Restart();
   // Carries out one step, loading the plug-in first when the step runs the
-  // first frame. False, with failure(), when it cannot be done.
+  // first frame (`restart` is Restart()). False, with failure(), when it cannot be done.
   bool Do(const Step& step);
   // One frame of `hold INPUT FRAMES`: `first` and `last` say whether it is
   // the hold's first or last frame. False when the plug-in cannot be loaded.
   bool HoldFrame(const InputTarget& input, bool first, bool last);
   // Loads the plug-in now, unless it runs; false, with failure(), when it cannot.
   bool Load();
+  // The module the next load takes (a rebuilt plug-in, say); the one running stays.
+  void UsePlugin(std::string path) { options_.pluginPath = std::move(path); }
+  const std::string& pluginPath() const { return options_.pluginPath; }
   // Writes out the calls the log still holds.
   void WriteOutCalls();
 
@@ -84,7 +87,9 @@ class GameSession {
   const sim::World& world() const;
   // The number of the next frame.
   int frame() const;
+  // Frames run in this game, and in all the games since the session began.
   int framesRun() const { return framesRun_; }
+  int framesRunInAll() const { return framesRunInAll_; }
   bool running() const { return plugin_ != nullptr && plugin_->ready(); }
   bool stopped() const { return options_.stop != nullptr && *options_.stop != 0; }
   // The player can walk: the plug-in does not hold him still.
@@ -103,6 +108,7 @@ class GameSession {
   std::unique_ptr<sim::LoadedPlugin> plugin_;
   std::size_t logCursor_ = 0;  // the first call not yet handed to the program
   int framesRun_ = 0;
+  int framesRunInAll_ = 0;
   std::optional<StepFailure> failure_;
 };
 

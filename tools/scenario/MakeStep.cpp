@@ -65,6 +65,14 @@ Step Hour(int hour) {
   return step;
 }
 
+Step Time(int hour, int minute, int second) {
+  Step step = OfKind(StepKind::Time);
+  step.count = hour;
+  step.minute = minute;
+  step.second = second;
+  return step;
+}
+
 Step Complete(std::string mission) {
   Step step = OfKind(StepKind::Complete);
   step.name = std::move(mission);
@@ -82,5 +90,7 @@ Step Seller(bool dies) {
   step.flag = dies;
   return step;
 }
+
+Step Restart() { return OfKind(StepKind::Restart); }
 
 }  // namespace simcmd::make

@@ -19,8 +19,10 @@ Step Press(std::string_view input, Device device);
 Step Hold(std::string_view input, int frames, Device device);
 Step Key(std::string_view key, bool down);
 Step Hour(int hour);
+Step Time(int hour, int minute, int second);
 Step Complete(std::string mission);
 Step UseDevice(Device device);
 Step Seller(bool dies);
+Step Restart();
 
 }  // namespace simcmd::make

@@ -75,7 +75,7 @@ std::optional<int> Whole(const std::string& word) {
 
 constexpr const char* kStepNames =
     "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, "
-    "seller, snapshot";
+    "seller, snapshot, restart";
 
 class StepReader {
  public:
@@ -99,6 +99,7 @@ class StepReader {
     if (verb == "device") return DeviceInUse();
     if (verb == "seller") return Seller();
     if (verb == "snapshot") return Snapshot();
+    if (verb == "restart") return Restart();
     return "a step (one of " + std::string(kStepNames) + "), got '" + Echo(verb) + "'";
   }
 
@@ -291,6 +292,11 @@ class StepReader {
     return "";
   }
 
+  std::string Restart() {
+    step_.kind = StepKind::Restart;
+    return ArgumentCount(0, 0, "restart");
+  }
+
   const Line& line_;
   Device device_;
   Step& step_;
@@ -300,16 +306,10 @@ class StepReader {
 // seller's page does not read, or one completed after the page was filled.
 std::optional<std::string> Doubt(const Step& step, bool framesRun) {
   if (step.kind != StepKind::Complete) return std::nullopt;
-  const bool known = std::any_of(
-      sim::kEditionMissions.begin(), sim::kEditionMissions.end(),
-      [&](const sim::EditionMission& mission) { return SameName(mission.name, step.name); });
-  if (!known) {
-    std::string names;
-    for (const sim::EditionMission& mission : sim::kEditionMissions) {
-      names += (names.empty() ? "" : ", ") + std::string(mission.name);
-    }
+  if (EditionMission(step.name).empty()) {
     return "the mission '" + Echo(step.name) +
-           "' unlocks nothing on the seller's page (its missions are " + names + ")";
+           "' unlocks nothing on the seller's page (its missions are " + EditionMissionNames() +
+           ")";
   }
   if (framesRun) {
     return "the seller's page read the missions when the plug-in started, before this line: " +
@@ -333,10 +333,23 @@ bool Step::RunsFrames() const {
   }
 }
 
-std::string Echo(std::string_view word) {
-  constexpr std::size_t kLongest = 40;
+std::string EditionMission(std::string_view name) {
+  for (const sim::EditionMission& mission : sim::kEditionMissions) {
+    if (SameName(mission.name, name)) return std::string(mission.name);
+  }
+  return "";
+}
+
+std::string EditionMissionNames() {
+  std::string names;
+  for (const sim::EditionMission& mission : sim::kEditionMissions)
+    names += (names.empty() ? "" : ", ") + std::string(mission.name);
+  return names;
+}
+
+std::string Echo(std::string_view word, std::size_t longest) {
   std::string echoed;
-  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+  for (std::size_t i = 0; i < word.size() && i < longest; ++i) {
     const auto c = static_cast<unsigned char>(word[i]);
     if (c < 0x20 || c == 0x7F) {
       char escaped[8];
@@ -346,7 +359,7 @@ std::string Echo(std::string_view word) {
       echoed += static_cast<char>(c);
     }
   }
-  if (word.size() > kLongest) echoed += "...";
+  if (word.size() > longest) echoed += "...";
   return echoed;
 }
 
@@ -400,6 +413,11 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file) {
       parsed.warnings.push_back({file, number, "warning: " + *doubt});
     if (step.kind == StepKind::Device) device = step.flag ? Device::Keyboard : Device::Gamepad;
     framesRun = framesRun || step.RunsFrames();
+    // A fresh game: set up again as at the start, the keyboard in use.
+    if (step.kind == StepKind::Restart) {
+      framesRun = false;
+      device = Device::Keyboard;
+    }
     parsed.script.steps.push_back(std::move(step));
   }
   if (parsed.script.steps.empty()) {

@@ -38,6 +38,7 @@ enum class StepKind {
   Device,      // device keyboard|gamepad: the input device in use
   Seller,      // seller dies|flees: the seller at the spot dies or runs away
   Snapshot,    // snapshot NAME: a picture of the frame just run
+  Restart,     // restart: the plug-in unloaded, a fresh game; the steps after it set it up
 };
 
 struct Step {
@@ -80,9 +81,17 @@ struct ParsedScript {
 
 ParsedScript ParseScenario(std::string_view text, const std::string& file);
 
+// The story mission of the seller's page that NAME names, ignoring case, in
+// the game's own spelling; empty when none does.
+std::string EditionMission(std::string_view name);
+// "MAR1, RBCH11, MAR8, FIN2": the missions that put an edition on his page.
+std::string EditionMissionNames();
+
 // A word of the scenario as a message quotes it: control bytes written as
-// \xNN, and cut after 40 characters ("...").
-std::string Echo(std::string_view word);
+// \xNN, and cut after `longest` characters ("..."); a path is given whole.
+inline constexpr std::size_t kLongestEcho = 40;
+std::string Echo(std::string_view word, std::size_t longest = kLongestEcho);
+inline std::string EchoPath(std::string_view path) { return Echo(path, path.size()); }
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);
 

@@ -68,6 +68,8 @@ bool StepExecutor::Do(const Step& step) {
       return ChangeSeller(step);
     case StepKind::Snapshot:
       return true;  // the program's: newspaper-sim pictures the frame just run
+    case StepKind::Restart:
+      return true;  // the session's: it makes the fresh game
   }
   return true;
 }

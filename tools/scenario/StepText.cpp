@@ -62,6 +62,8 @@ std::string PrintStep(const Step& step) {
       return step.flag ? "seller dies" : "seller flees";
     case StepKind::Snapshot:
       return "snapshot " + Word(step.name);
+    case StepKind::Restart:
+      return "restart";
   }
   return "";
 }

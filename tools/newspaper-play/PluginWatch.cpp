@@ -1,0 +1,114 @@
+#include "tools/newspaper-play/PluginWatch.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace play {
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat status{};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                   static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                       status.st_mtim.tv_nsec};
+}
+
+std::unique_ptr<PrivateCopy> PrivateCopy::Of(const std::string& module, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string name = (fs::temp_directory_path(error) / "newspaper-play-module-XXXXXX").string();
+  const int file = ::mkstemp(name.data());
+  if (file < 0) {
+    why = "cannot make a private copy of the plug-in: " + std::string(std::strerror(errno));
+    return nullptr;
+  }
+  ::close(file);
+  auto copy = std::make_unique<PrivateCopy>(name);
+  fs::copy_file(module, name, fs::copy_options::overwrite_existing, error);
+  if (error) {
+    why = "cannot copy the plug-in " + module + ": " + error.message();
+    return nullptr;
+  }
+  return copy;
+}
+
+PrivateCopy::~PrivateCopy() { ::unlink(path_.c_str()); }
+
+// The loader runs the module's static set-up and, on closing, its clean-up;
+// neither calls the game. The entry point, which registers the script with
+// the host, is not called.
+std::string ProbeModule(const std::string& path) {
+  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = ::dlerror();
+    return why != nullptr ? why : "the loader refused it";
+  }
+  const bool hasEntry = ::dlsym(handle, "DllMain") != nullptr;
+  ::dlclose(handle);
+  return hasEntry ? "" : "the module has no DllMain";
+}
+
+bool PluginWatch::Begin(std::string& why) {
+  const auto stamp = StampOf(module_);
+  if (!stamp) {
+    why = "cannot load the plug-in " + module_ + ": no such file";
+    return false;
+  }
+  running_ = PrivateCopy::Of(module_, why);
+  runningStamp_ = *stamp;
+  return running_ != nullptr;
+}
+
+PluginWatch::Seen PluginWatch::Poll(Clock::time_point now) {
+  if (now - lastPoll_ < kPollEvery) return Seen::Nothing;
+  lastPoll_ = now;
+  const auto stamp = StampOf(module_);
+  // Gone for a moment while the build replaces it, or the build we have.
+  if (!stamp || *stamp == runningStamp_ || stamp == refused_) {
+    settling_.reset();
+    return Seen::Nothing;
+  }
+  if (stamp != settling_) {
+    settling_ = stamp;
+    settlingSince_ = now;
+    return Seen::Nothing;
+  }
+  if (now - settlingSince_ < kSettledFor) return Seen::Nothing;
+  settling_.reset();
+  candidate_ = PrivateCopy::Of(module_, why_);
+  // Written to again while it was copied: it has not settled after all.
+  if (candidate_ == nullptr || StampOf(module_) != stamp) {
+    candidate_.reset();
+    return Seen::Nothing;
+  }
+  candidateStamp_ = *stamp;
+  if (std::string problem = ProbeModule(candidate_->path()); !problem.empty()) {
+    Refused(problem);
+    return Seen::Broken;
+  }
+  return Seen::Rebuilt;
+}
+
+void PluginWatch::Took() {
+  running_ = std::move(candidate_);
+  runningStamp_ = candidateStamp_;
+  refused_.reset();
+}
+
+void PluginWatch::Refused(std::string why) {
+  // The loader names the private copy; the developer knows the module by its own name.
+  for (std::size_t at; candidate_ && (at = why.find(candidate_->path())) != std::string::npos;)
+    why.replace(at, candidate_->path().size(), module_);
+  why_ = std::move(why);
+  refused_ = candidateStamp_;
+  candidate_.reset();
+}
+
+}  // namespace play
