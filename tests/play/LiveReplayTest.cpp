@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "sim/Host.h"
+#include "sim/NameHash.h"
 #include "sim/PluginModule.h"
+#include "sim/World.h"
 #include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
+#include "tools/scenario/StepText.h"
 
 namespace {
 
@@ -198,6 +201,68 @@ TEST_F(LiveReplay, RestartsGoOnInTheRecordingAndTheCallsAndReplayTheSame) {
   EXPECT_LT(restart, walkOut) << recording_;
   EXPECT_LT(walkOut, completed) << recording_;
   EXPECT_NE(recording_.find("\nrestart\n", restart + 1), std::string::npos) << recording_;
+}
+
+// A rebuilt plug-in starts in a fresh game where the one before left off;
+// one that cannot start leaves the one before to start so again. Either way
+// the recording says the restart and replays the same calls.
+TEST_F(LiveReplay, AReloadedPlugInStartsAtTheSamePlaceHourAndMissions) {
+  options_.missions = {"MAR1", "MAR8"};
+  options_.hour = 9;
+  Start();
+  Key(SDL_SCANCODE_W, true);
+  Frames(6);
+  Key(SDL_SCANCODE_W, false);
+  Frames(100);
+  const sim::Clock& clock = session_->game().world().clock;
+  const int hour = clock.hour();
+  const int minute = clock.minute();
+  const int second = clock.second();
+  const float place = session_->game().playerDistance();
+
+  std::string said;
+  ASSERT_TRUE(session_->Reload(options_.pluginPath, "NewspaperSeller.so", said)) << said;
+  EXPECT_NE(said.find("reloaded the rebuilt plug-in NewspaperSeller.so"), std::string::npos)
+      << said;
+  EXPECT_NE(session_->notice().find("reloaded"), std::string::npos) << session_->notice();
+  const sim::World& world = session_->game().world();
+  EXPECT_EQ(session_->game().frame(), 0) << "a fresh game";
+  EXPECT_EQ(session_->game().playerDistance(), place);
+  EXPECT_EQ(world.clock.hour(), hour);
+  EXPECT_EQ(world.clock.minute(), minute);
+  EXPECT_EQ(world.clock.second(), second);
+  EXPECT_TRUE(world.story.WasCompleted(sim::NameHash("MAR1")));
+  EXPECT_TRUE(world.story.WasCompleted(sim::NameHash("MAR8")));
+  EXPECT_FALSE(world.story.WasCompleted(sim::NameHash("RBCH11")));
+  Frames(5);
+
+  ASSERT_FALSE(session_->Reload((folder_ / "no-such-module.so").string(), "x", said));
+  EXPECT_NE(said.find("did not start"), std::string::npos) << said;
+  EXPECT_NE(said.find("no-such-module.so"), std::string::npos) << said;
+  EXPECT_TRUE(session_->game().running()) << "the one before runs on";
+  EXPECT_EQ(session_->game().playerDistance(), place);
+  Frames(5);
+
+  const simcmd::RunResult replay = EndAndReplay();
+  ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
+  EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
+  char time[16];
+  std::snprintf(time, sizeof time, "\ntime %02d:%02d:%02d\n", hour, minute, second);
+  const std::size_t restart = recording_.find("\nrestart\n");
+  EXPECT_LT(restart, recording_.find(time)) << time << " in\n" << recording_;
+  EXPECT_LT(restart, recording_.find("\nplace " + simcmd::FloatText(place) + "\n")) << recording_;
+  EXPECT_EQ(replay.framesRun, 6 + 100 + 5 + 5);
+}
+
+TEST_F(LiveReplay, AFailingStepOfTheScenarioNamesItsFileAndLine) {
+  const fs::path scenario = folder_ / "far.scenario";
+  std::ofstream(scenario) << "# the seller is not made this far away\nplace 200\nwait 1\n"
+                             "seller dies\n";
+  options_.scenarioFile = scenario.string();
+  play::Session session(options_);
+  EXPECT_FALSE(session.Start());
+  EXPECT_EQ(session.error().rfind(scenario.string() + ":4: seller dies: there is no seller", 0), 0u)
+      << session.error();
 }
 
 TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
         Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2,
                 "'screen' before the first step that runs frames"},
+        Mistake{"RestartWithWords", "wait 1\nrestart now", 2, "'restart', got more words"},
         Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3,
                 "a snapshot name not used before"},
         Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},

@@ -76,6 +76,26 @@ TEST(ScenarioStepRun, TheSellerCannotDieBeforeHeIsMade) {
       << run.error->message;
 }
 
+// After `restart` the game is set up anew, as at the start of a file: the
+// screen may be set again, the keyboard is in use, the world is a new one.
+TEST(ScenarioStepRun, ARestartIsAFreshGameSetUpByTheStepsAfterIt) {
+  const simcmd::ParsedScript parsed = simcmd::ParseScenario(
+      "complete MAR1\ndevice gamepad\nplace 5\nwait 3\nrestart\nscreen 1280 720\n"
+      "press X\nwait 1\n",
+      "restart.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  EXPECT_TRUE(parsed.script.steps[6].input.isKey) << "X is the key again after the restart";
+  std::ostringstream calls;
+  const simcmd::RunResult run =
+      simcmd::RunScenario(parsed.script, sim::DefaultPluginPath(), {.calls = &calls});
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  EXPECT_EQ(run.framesRun, 3 + 2) << "the frames of both games";
+  EXPECT_EQ(World().machine.screenWidth, 1280);
+  EXPECT_FALSE(World().story.WasCompleted(sim::NameHash("MAR1"))) << "a new world";
+  EXPECT_EQ(sim::Host::Get().frame(), 2) << "the second game counts its own frames";
+  EXPECT_NE(calls.str().find("frame 2  "), std::string::npos) << "the first game's calls are kept";
+}
+
 TEST(ScenarioStepRun, HoldPromptWaitsForThePromptToBeMade) {
   // The first frame makes the prompt, the seller's model loads, then the hold.
   const simcmd::RunResult run = RunSteps("time 10:00\nplace 5\nhold-prompt \"Buy Paper\"\n");

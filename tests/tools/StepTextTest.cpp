@@ -115,6 +115,7 @@ TEST(StepText, AStepPrintedReadsBackAsTheSameStep) {
       "place 5\nwait 1\nseller dies",
       "place 5\nwait 1\nseller flees",
       "wait 1\nsnapshot after-purchase_2",
+      "wait 1\nrestart\nscreen 1280 720\nwait 1",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -142,7 +143,9 @@ TEST(StepText, TheStepsAProgramMakesReadBackAsTheStepsItPlayed) {
                                             Press("X", Device::Gamepad),
                                             Hold("Y", 5, Device::Gamepad),
                                             UseDevice(Device::Keyboard),
-                                            Press("X", Device::Keyboard)};
+                                            Press("X", Device::Keyboard),
+                                            Restart(),
+                                            Time(9, 5, 30)};
   const std::string text = simcmd::PrintSteps(played);
   ExpectSameSteps(Parsed(text, "recording"), played);
 }

@@ -1,6 +1,7 @@
 #include "tools/newspaper-play/PluginWatch.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,16 +9,18 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace play {
 
 std::optional<FileStamp> StampOf(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileStamp{status.st_dev, status.st_ino, status.st_size,
-                   static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
-                       status.st_mtim.tv_nsec};
+  return FileStamp{
+      status.st_dev, status.st_ino, status.st_size,
+      static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
 }
 
 std::unique_ptr<PrivateCopy> PrivateCopy::Of(const std::string& module, std::string& why) {
@@ -41,10 +44,46 @@ std::unique_ptr<PrivateCopy> PrivateCopy::Of(const std::string& module, std::str
 
 PrivateCopy::~PrivateCopy() { ::unlink(path_.c_str()); }
 
+namespace {
+
+// A module cut short maps pages past the end of its file, and the first
+// touch of one ends the program: its ELF headers say how long it must be.
+std::string Incomplete(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+      std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+      header.e_phentsize != sizeof(Elf64_Phdr)) {
+    return "is not a 64-bit module (no ELF header)";
+  }
+  std::error_code error;
+  const auto size = static_cast<std::uint64_t>(std::filesystem::file_size(path, error));
+  std::uint64_t needed =
+      std::max<std::uint64_t>(header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize,
+                              header.e_phoff + std::uint64_t{header.e_phnum} * header.e_phentsize);
+  std::vector<Elf64_Phdr> segments(header.e_phnum);
+  in.seekg(static_cast<std::streamoff>(header.e_phoff));
+  if (size >= needed &&
+      in.read(reinterpret_cast<char*>(segments.data()),
+              static_cast<std::streamsize>(segments.size() * sizeof(Elf64_Phdr)))) {
+    for (const Elf64_Phdr& segment : segments) {
+      if (segment.p_type == PT_LOAD) needed = std::max(needed, segment.p_offset + segment.p_filesz);
+    }
+  }
+  if (error || size < needed) {
+    return "is not complete: " + std::to_string(size) + " bytes of the " + std::to_string(needed) +
+           " its headers name";
+  }
+  return "";
+}
+
+}  // namespace
+
 // The loader runs the module's static set-up and, on closing, its clean-up;
 // neither calls the game. The entry point, which registers the script with
 // the host, is not called.
 std::string ProbeModule(const std::string& path) {
+  if (std::string problem = Incomplete(path); !problem.empty()) return path + " " + problem;
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = ::dlerror();

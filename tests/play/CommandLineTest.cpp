@@ -1,0 +1,177 @@
+// The real newspaper-play as a person starts it: a command line, a file or a
+// display it will not start with is refused at once, before any window or
+// file, with the option or file named and why; nothing on disk changes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Outcome {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+class PlayCommand : public ::testing::Test {
+ protected:
+  PlayCommand() {
+    root_ = fs::temp_directory_path() /
+            ("newspaper-play-command-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(work_ = root_ / "work");
+  }
+  ~PlayCommand() override { fs::remove_all(root_); }
+
+  // Runs the program in the work folder with `environment` set (a value of
+  // "" removes the variable); no display unless one is given.
+  Outcome Run(const std::vector<std::string>& args,
+              const std::map<std::string, std::string>& environment = {}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(work_.c_str()) != 0) _exit(126);
+      const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(display);
+      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(NS_NEWSPAPER_PLAY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(NS_NEWSPAPER_PLAY, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome outcome;
+    if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
+    outcome.out = ReadFile(root_ / "stdout");
+    outcome.err = ReadFile(root_ / "stderr");
+    return outcome;
+  }
+
+  // Every file and folder under the work folder, with the files' contents.
+  std::map<std::string, std::string> Tree() const {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(work_)) {
+      const std::string name = fs::relative(entry.path(), work_).string();
+      tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+    }
+    return tree;
+  }
+
+  fs::path root_;
+  fs::path work_;
+};
+
+struct Refusal {
+  const char* what;
+  std::vector<std::string> args;
+  std::map<std::string, std::string> environment;
+  const char* message;  // part of what it prints on standard error, after "newspaper-play: "
+};
+
+TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
+  WriteFile(work_ / "notes.txt", "a user's notes\n");
+  fs::create_symlink("notes.txt", work_ / "link-to-notes.txt");
+  WriteFile(work_ / "session.scenario", "# A session played in newspaper-play; newspaper-sim "
+                                        "replays it.\nwait 1\n");
+  fs::create_hard_link(work_ / "session.scenario", work_ / "same-session.scenario");
+  WriteFile(work_ / "bad.scenario", "place 3\n\nwalk near\n");
+  fs::create_directories(work_ / "a-folder");
+  const Refusal refusals[] = {
+      {"an hour past the day", {"--hour", "25"}, {}, "--hour 25: expected an hour from 0 to 23"},
+      {"an hour that is no number", {"--hour", "9am"}, {}, "--hour 9am: expected an hour"},
+      {"a screen of nothing", {"--screen", "0x0"}, {}, "--screen 0x0: expected a size WIDTHxHEIGHT"},
+      {"a window too small", {"--window", "100x100"}, {}, "--window 100x100: expected a size"},
+      {"a place that is no number", {"--place", "nan"}, {}, "--place nan: expected a distance"},
+      {"a place behind the spot", {"--place", "-1"}, {}, "--place -1: expected a distance"},
+      {"a mission the page does not read",
+       {"--complete", "FOO"},
+       {},
+       "--complete FOO: expected a mission of the seller's page (MAR1, RBCH11, MAR8, FIN2)"},
+      {"none and a mission", {"--complete", "none", "--complete", "MAR1"}, {}, "--complete none:"},
+      {"an option without its value", {"--record"}, {}, "--record: needs a value"},
+      {"an unknown option", {"--fast"}, {}, "unknown option --fast"},
+      {"control bytes in a value", {"--hour", "\x1b[2J"}, {}, "--hour \\x1B[2J: expected"},
+      {"snapshots into a file", {"--snapshots", "notes.txt"}, {}, "--snapshots notes.txt: is not a folder"},
+      {"snapshots into no folder", {"--snapshots", "gone"}, {}, "--snapshots gone: no such folder"},
+      {"a recording over a user's file",
+       {"--record", "notes.txt"},
+       {},
+       "--record notes.txt: is there and is no recording of newspaper-play"},
+      {"a call log over a user's file",
+       {"--calls", "notes.txt"},
+       {},
+       "--calls notes.txt: is there and is no call log of newspaper-play"},
+      {"a recording into a folder", {"--record", "a-folder"}, {}, "--record a-folder: is not a file"},
+      {"recording and calls in one file",
+       {"--record", "new.txt", "--calls", "new.txt"},
+       {},
+       "--record new.txt and --calls new.txt are one file"},
+      {"recording and calls in one file by a link",
+       {"--record", "notes.txt", "--calls", "link-to-notes.txt", "--force"},
+       {},
+       "--record notes.txt and --calls link-to-notes.txt are one file"},
+      {"recording and calls in one file by a hard link",
+       {"--record", "session.scenario", "--calls", "same-session.scenario"},
+       {},
+       "--record session.scenario and --calls same-session.scenario are one file"},
+      {"a scenario that is not there", {"--scenario", "gone.scenario"}, {}, "--scenario gone.scenario: cannot read it"},
+      {"a scenario that is a folder", {"--scenario", "a-folder"}, {}, "--scenario a-folder: is a directory"},
+      {"a scenario with a mistake", {"--scenario", "bad.scenario"}, {}, "bad.scenario:3: expected a distance"},
+      {"no display", {}, {}, "no display: set DISPLAY or run under xvfb-run"},
+      {"a display that cannot be reached", {}, {{"DISPLAY", ":4999"}}, "no display: set DISPLAY"},
+  };
+  const auto before = Tree();
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    const Outcome outcome = Run(refusal.args, refusal.environment);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_NE(outcome.err.find(std::string("newspaper-play: ") + refusal.message),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out, "") << "nothing played";
+    EXPECT_EQ(Tree(), before) << "something changed on disk";
+  }
+}
+
+TEST_F(PlayCommand, HelpDescribesEveryOption) {
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  for (const char* option :
+       {"--screen WxH", "--window WxH", "--place DISTANCE", "--hour H", "--complete MISSION",
+        "--scenario FILE", "--record FILE", "--calls FILE", "--force", "--snapshots DIR",
+        "--plugin PATH", "--watch", "--help"}) {
+    const std::size_t at = help.out.find(std::string("\n  ") + option + " ");
+    ASSERT_NE(at, std::string::npos) << option << " in\n" << help.out;
+    const std::size_t end = help.out.find('\n', at + 1);
+    EXPECT_GT(end - at, std::string(option).size() + 10) << option << " has no description";
+  }
+}
+
+}  // namespace
