@@ -59,6 +59,7 @@ class PlayCommand : public ::testing::Test {
       for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         unsetenv(display);
       for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+      alarm(30);  // one that would play on, refusing nothing, ends the test
       std::vector<char*> argv{const_cast<char*>(NS_NEWSPAPER_PLAY)};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -98,15 +99,19 @@ struct Refusal {
 TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
   WriteFile(work_ / "notes.txt", "a user's notes\n");
   fs::create_symlink("notes.txt", work_ / "link-to-notes.txt");
-  WriteFile(work_ / "session.scenario", "# A session played in newspaper-play; newspaper-sim "
-                                        "replays it.\nwait 1\n");
+  WriteFile(work_ / "session.scenario",
+            "# A session played in newspaper-play; newspaper-sim "
+            "replays it.\nwait 1\n");
   fs::create_hard_link(work_ / "session.scenario", work_ / "same-session.scenario");
   WriteFile(work_ / "bad.scenario", "place 3\n\nwalk near\n");
   fs::create_directories(work_ / "a-folder");
   const Refusal refusals[] = {
       {"an hour past the day", {"--hour", "25"}, {}, "--hour 25: expected an hour from 0 to 23"},
       {"an hour that is no number", {"--hour", "9am"}, {}, "--hour 9am: expected an hour"},
-      {"a screen of nothing", {"--screen", "0x0"}, {}, "--screen 0x0: expected a size WIDTHxHEIGHT"},
+      {"a screen of nothing",
+       {"--screen", "0x0"},
+       {},
+       "--screen 0x0: expected a size WIDTHxHEIGHT"},
       {"a window too small", {"--window", "100x100"}, {}, "--window 100x100: expected a size"},
       {"a place that is no number", {"--place", "nan"}, {}, "--place nan: expected a distance"},
       {"a place behind the spot", {"--place", "-1"}, {}, "--place -1: expected a distance"},
@@ -118,7 +123,10 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
       {"an option without its value", {"--record"}, {}, "--record: needs a value"},
       {"an unknown option", {"--fast"}, {}, "unknown option --fast"},
       {"control bytes in a value", {"--hour", "\x1b[2J"}, {}, "--hour \\x1B[2J: expected"},
-      {"snapshots into a file", {"--snapshots", "notes.txt"}, {}, "--snapshots notes.txt: is not a folder"},
+      {"snapshots into a file",
+       {"--snapshots", "notes.txt"},
+       {},
+       "--snapshots notes.txt: is not a folder"},
       {"snapshots into no folder", {"--snapshots", "gone"}, {}, "--snapshots gone: no such folder"},
       {"a recording over a user's file",
        {"--record", "notes.txt"},
@@ -128,7 +136,10 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
        {"--calls", "notes.txt"},
        {},
        "--calls notes.txt: is there and is no call log of newspaper-play"},
-      {"a recording into a folder", {"--record", "a-folder"}, {}, "--record a-folder: is not a file"},
+      {"a recording into a folder",
+       {"--record", "a-folder"},
+       {},
+       "--record a-folder: is not a file"},
       {"recording and calls in one file",
        {"--record", "new.txt", "--calls", "new.txt"},
        {},
@@ -141,9 +152,18 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
        {"--record", "session.scenario", "--calls", "same-session.scenario"},
        {},
        "--record session.scenario and --calls same-session.scenario are one file"},
-      {"a scenario that is not there", {"--scenario", "gone.scenario"}, {}, "--scenario gone.scenario: cannot read it"},
-      {"a scenario that is a folder", {"--scenario", "a-folder"}, {}, "--scenario a-folder: is a directory"},
-      {"a scenario with a mistake", {"--scenario", "bad.scenario"}, {}, "bad.scenario:3: expected a distance"},
+      {"a scenario that is not there",
+       {"--scenario", "gone.scenario"},
+       {},
+       "--scenario gone.scenario: cannot read it"},
+      {"a scenario that is a folder",
+       {"--scenario", "a-folder"},
+       {},
+       "--scenario a-folder: is a directory"},
+      {"a scenario with a mistake",
+       {"--scenario", "bad.scenario"},
+       {},
+       "bad.scenario:3: expected a distance"},
       {"no display", {}, {}, "no display: set DISPLAY or run under xvfb-run"},
       {"a display that cannot be reached", {}, {{"DISPLAY", ":4999"}}, "no display: set DISPLAY"},
   };

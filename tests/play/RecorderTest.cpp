@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "tools/newspaper-play/Recorder.h"
 
@@ -49,55 +51,74 @@ class RecorderTest : public ::testing::Test {
   void Idle(int frames) {
     for (int i = 0; i < frames; ++i) recorder_.Frame(Plan(Kind::Idle), 8.0f, 8.0f);
   }
-  void Walked(Walk walk, float from, float to) { recorder_.Frame(WalkPlan(walk), from, to); }
 
   std::filesystem::path path_;
   play::Recorder recorder_;
 };
 
-TEST_F(RecorderTest, IdleFramesMakeOneWaitAndEachStepIsOnDiskWhenComplete) {
+TEST_F(RecorderTest, EachStepIsOnDiskAsSoonAsItIsComplete) {
   Idle(3);
-  EXPECT_EQ(OnDisk(), "place 8\n");  // the wait may go on
+  EXPECT_EQ(OnDisk(), "place 8\n") << "the wait may go on";
   recorder_.Frame(Plan(Kind::Press, "Down"), 8.0f, 8.0f);
   EXPECT_EQ(OnDisk(), "place 8\nwait 3\npress Down\n");
-  Idle(2);
-  recorder_.Line("key Shift down");
-  recorder_.Frame(Plan(Kind::Press, "Down"), 8.0f, 8.0f);
-  recorder_.Finish();
-  EXPECT_EQ(OnDisk(), "place 8\nwait 3\npress Down\nwait 2\nkey Shift down\npress Down\n");
-}
-
-TEST_F(RecorderTest, AHeldKeyIsOneHoldOfItsFrames) {
   recorder_.Frame(Plan(Kind::Hold, "E", true, false), 8.0f, 8.0f);
-  recorder_.Frame(Plan(Kind::Hold, "E"), 8.0f, 8.0f);
+  EXPECT_EQ(OnDisk(), "place 8\nwait 3\npress Down\n") << "the hold may go on";
   recorder_.Frame(Plan(Kind::Hold, "E", false, true), 8.0f, 8.0f);
-  recorder_.Frame(Plan(Kind::Hold, "INPUT_ENTER", true, true), 8.0f, 8.0f);
-  EXPECT_EQ(OnDisk(), "place 8\nhold E 3\nhold INPUT_ENTER 1\n");
+  EXPECT_EQ(OnDisk(), "place 8\nwait 3\npress Down\nhold E 2\n");
 }
 
-TEST_F(RecorderTest, AWalkFromAQuarterIsOneStepUntilItTurns) {
-  Walked(Walk::Toward, 8.0f, 7.75f);
-  Walked(Walk::Toward, 7.75f, 7.5f);
-  Walked(Walk::Toward, 7.5f, 7.25f);
-  Walked(Walk::Away, 7.25f, 7.5f);
-  recorder_.Finish();
-  EXPECT_EQ(OnDisk(), "place 8\nwalk 7.25 0.25\nwalk 7.5 0.25\n");
-}
-
-TEST_F(RecorderTest, AWalkFromBetweenQuartersStepsToTheNextQuarterAlone) {
-  Walked(Walk::Toward, 2.7f, 2.5f);
-  Walked(Walk::Toward, 2.5f, 2.25f);
-  Walked(Walk::Toward, 2.25f, 2.0f);
-  recorder_.Finish();
-  EXPECT_EQ(OnDisk(), "place 8\nwalk 2.5 0.25\nwalk 2 0.25\n");
-}
-
-TEST_F(RecorderTest, BeginningAgainStartsTheFileAnew) {
-  recorder_.Frame(Plan(Kind::Press, "Enter"), 8.0f, 8.0f);
-  Idle(4);
-  ASSERT_TRUE(recorder_.Begin(path_.string(), "place 3\n"));
-  recorder_.Frame(Plan(Kind::Press, "Esc"), 3.0f, 3.0f);
-  EXPECT_EQ(OnDisk(), "place 3\npress Esc\n");
+// Frames that do the same one after another make one step; anything else
+// ends the step open. Each case is what the frames were, and the file.
+TEST_F(RecorderTest, FramesMakeTheStepsThatReplayThem) {
+  using Frames = std::function<void(play::Recorder&)>;
+  auto idle = [](int frames) {
+    return Frames([=](play::Recorder& r) {
+      for (int i = 0; i < frames; ++i) r.Frame(Plan(Kind::Idle), 8.0f, 8.0f);
+    });
+  };
+  auto press = [](const char* input) {
+    return Frames([=](play::Recorder& r) { r.Frame(Plan(Kind::Press, input), 8.0f, 8.0f); });
+  };
+  auto hold = [](const char* input, bool first, bool last) {
+    return Frames(
+        [=](play::Recorder& r) { r.Frame(Plan(Kind::Hold, input, first, last), 8.0f, 8.0f); });
+  };
+  auto walked = [](Walk walk, float from, float to) {
+    return Frames([=](play::Recorder& r) { r.Frame(WalkPlan(walk), from, to); });
+  };
+  auto line = [](const char* text) { return Frames([=](play::Recorder& r) { r.Line(text); }); };
+  struct Case {
+    const char* what;
+    std::vector<Frames> frames;
+    const char* recorded;  // after the header, `place 8`
+  };
+  const Case cases[] = {
+      {"idle frames are one wait, a line ends it",
+       {idle(3), press("Down"), idle(2), line("key Shift down"), press("Down")},
+       "wait 3\npress Down\nwait 2\nkey Shift down\npress Down\n"},
+      {"a held key is one hold of its frames",
+       {hold("E", true, false), hold("E", false, false), hold("E", false, true),
+        hold("INPUT_ENTER", true, true)},
+       "hold E 3\nhold INPUT_ENTER 1\n"},
+      {"a walk from a quarter is one step until it turns",
+       {walked(Walk::Toward, 8.0f, 7.75f), walked(Walk::Toward, 7.75f, 7.5f),
+        walked(Walk::Toward, 7.5f, 7.25f), walked(Walk::Away, 7.25f, 7.5f)},
+       "walk 7.25 0.25\nwalk 7.5 0.25\n"},
+      {"a walk from between quarters steps to the next quarter alone",
+       {walked(Walk::Toward, 2.7f, 2.5f), walked(Walk::Toward, 2.5f, 2.25f),
+        walked(Walk::Toward, 2.25f, 2.0f)},
+       "walk 2.5 0.25\nwalk 2 0.25\n"},
+      {"a walk, a stop and a walk on are three steps",
+       {walked(Walk::Toward, 8.0f, 7.75f), idle(2), walked(Walk::Toward, 7.75f, 7.5f)},
+       "walk 7.75 0.25\nwait 2\nwalk 7.5 0.25\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(recorder_.Begin(path_.string(), "place 8\n"));
+    for (const Frames& frames : c.frames) frames(recorder_);
+    recorder_.Finish();
+    EXPECT_EQ(OnDisk(), std::string("place 8\n") + c.recorded);
+  }
 }
 
 TEST(WalkTarget, IsTheNextQuarterThatWayNeverPastTheSpot) {

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real newspaper-play in a window on a virtual X screen of its own,
+# watching a copy of the plug-in module, played with real X key events: walk
+# toward the seller, restart with F5, walk again, then a build replaces the
+# module (the same bytes, a newer file, renamed over it as linkers do). Then:
+#   - it says it reloaded the rebuilt plug-in, within about a second, and
+#     the fresh game has the player where he stood and the clock at the hour;
+#   - a module cut short is refused and the game before goes on;
+#   - the session goes on after the reload, and the recording, with both
+#     restarts in it, replays with the same native calls frame by frame.
+# Every wait is for a condition, with a time limit.
+#   play_reload.sh NEWSPAPER_PLAY NEWSPAPER_SIM PLUGIN_MODULE WORK_DIR
+set -euo pipefail
+
+play=$1
+sim=$2
+module=$3
+work=$4
+limit=60  # seconds any one condition may take to come true
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+xvfb=""
+player=""
+cleanup() {
+  [ -n "$player" ] && kill "$player" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in play.out play.err; do [ -f "$log" ] && sed "s/^/$log: /" "$log" >&2; done
+  [ -f session.scenario ] && sed 's/^/recorded: /' session.scenario >&2
+  exit 1
+}
+
+wait_for() {
+  local what=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "$what: not within $limit s"
+    sleep 0.05
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display.txt 2>xvfb.err &
+xvfb=$!
+wait_for "the X server starts" test -s display.txt
+export DISPLAY=":$(head -n 1 display.txt)"
+
+cp "$module" plugin.so
+# Its private copies of the module go here, to see that none is left.
+mkdir tmp
+TMPDIR=$PWD/tmp "$play" --plugin plugin.so --watch --window 640x360 --place 30 --hour 10 \
+  --record session.scenario --calls live-calls.txt >play.out 2>play.err &
+player=$!
+
+window_found() {
+  kill -0 "$player" 2>/dev/null || fail "newspaper-play ended early"
+  xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null
+}
+wait_for "the window opens" window_found
+window=$(head -n 1 window.txt)
+focused() {
+  xdotool windowfocus "$window" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+wait_for "the window takes the keyboard" focused
+
+recorded() { grep -q "$1" session.scenario 2>/dev/null; }
+said() { grep -q "$1" play.out 2>/dev/null; }
+frames_after() { [ "$(grep -c "^frame $1 " live-calls.txt 2>/dev/null)" -gt 0 ]; }
+
+xdotool keydown w
+wait_for "the player walks" frames_after 10
+xdotool keyup w
+xdotool key F5
+wait_for "F5 is recorded" recorded '^restart$'
+xdotool keydown w
+sleep 0.5
+xdotool keyup w
+wait_for "the walk after F5 is recorded" recorded '^walk .* 0.25$'
+
+# A module cut short: refused, and the game goes on.
+head -c 4096 "$module" >plugin.so.new
+mv plugin.so.new plugin.so
+wait_for "the module cut short is refused" grep -q "cannot be loaded, the one before runs on" play.err
+
+cp "$module" plugin.so.new
+started=$(date +%s%N)
+mv plugin.so.new plugin.so
+wait_for "the rebuilt plug-in is reloaded" said "reloaded the rebuilt plug-in"
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$took" -lt 2000 ] || fail "the reload took $took ms"
+
+# The fresh game is where the walk left the player, at the hour it was.
+message=$(grep "reloaded the rebuilt plug-in" play.out)
+place=$(sed -n 's/.*place \([0-9.]*\).*/\1/p' <<<"$message")
+[ -n "$place" ] || fail "no place in: $message"
+walked=$(grep '^walk ' session.scenario | tail -n 1 | cut -d' ' -f2)
+[ "$place" = "$walked" ] || fail "the player was at $walked and is at $place after the reload"
+grep -q "time 10:" <<<"$message" || fail "the hour is not kept: $message"
+
+# The session goes on.
+xdotool keydown s
+sleep 0.5
+xdotool keyup s
+after_reload() { awk '/^restart$/ { n++ } n == 2 && /^walk / { found = 1 } END { exit !found }' session.scenario; }
+wait_for "the walk after the reload is recorded" after_reload
+xdotool key ctrl+q
+ended() { ! kill -0 "$player" 2>/dev/null; }
+wait_for "newspaper-play ends" ended
+status=0
+wait "$player" || status=$?
+player=""
+[ "$status" -eq 0 ] || fail "newspaper-play exited with status $status"
+[ "$(grep -c '^restart$' session.scenario)" -eq 2 ] || fail "not two restarts recorded"
+[ -z "$(ls tmp)" ] || fail "private copies of the module left: $(ls tmp)"
+
+"$sim" --out replay --plugin "$module" session.scenario >replay.out 2>&1 ||
+  fail "newspaper-sim cannot replay the recording: $(cat replay.out)"
+cmp -s live-calls.txt replay/calls.txt ||
+  fail "the replay's native calls differ from the live session's: $(diff live-calls.txt replay/calls.txt | head -n 5)"
+echo "PASS: reloaded in $took ms at $place; restarts replayed ($(grep -c '' live-calls.txt) native calls alike)"
