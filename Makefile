@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
+.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play plugin
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -56,10 +56,15 @@ test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every 
 
 # The plug-in live in a window (needs a display): SCENARIO=FILE starts from
 # the end of a scenario, PLAY_ARGS passes more options (newspaper-play --help).
-play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...)
+# The window reloads the plug-in whenever `make plugin` rebuilds it.
+play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...), reloaded when rebuilt
 	cmake --preset sim >/dev/null
 	cmake --build --preset sim -j $(JOBS) --target newspaper-play
-	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
+	build/sim/tools/newspaper-play/newspaper-play --watch $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
+
+plugin: setup ## rebuilds the simulator's plug-in module, which a running make play reloads
+	cmake --preset sim >/dev/null
+	cmake --build --preset sim -j $(JOBS) --target NewspaperSeller
 
 # The frame benchmarks (Google Benchmark): each frame pass against the replay
 # of its own native calls; the table at the end gives the ratios. Then the
