@@ -7,6 +7,7 @@
 // not be started, 128 + the signal when a signal ended it (130 for Ctrl+C).
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -200,7 +201,8 @@ void Watch(play::PluginWatch& watch, play::Session& session) {
         std::fflush(stdout);
       } else {
         watch.Refused(said);
-        std::fprintf(stderr, "newspaper-play: %s\n", said.c_str());
+        session.Notice(watch.why());
+        std::fprintf(stderr, "newspaper-play: %s\n", watch.why().c_str());
       }
       return;
     }
@@ -232,11 +234,14 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
     return window.noDisplay() ? 2 : 1;
   }
   if (!session.Start()) {
-    std::fprintf(stderr, "newspaper-play: %s\n", session.error().c_str());
+    const std::string& error = session.error();
+    std::fprintf(stderr, "newspaper-play: %s\n",
+                 (watch != nullptr ? watch->Named(error) : error).c_str());
     return 1;
   }
   std::printf("newspaper-play: playing%s%s%s. F1 in the window shows the keys.\n",
-              options.recordFile.empty() ? "" : ", recording to ", options.recordFile.c_str(),
+              options.recordFile.empty() ? "" : ", recording to ",
+              simcmd::EchoPath(options.recordFile).c_str(),
               watch != nullptr ? ", reloading the plug-in when it is rebuilt" : "");
   if (!session.notice().empty()) std::printf("newspaper-play: %s\n", session.notice().c_str());
   std::fflush(stdout);
@@ -281,7 +286,7 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
         lateFrames, times.pictures > 0 ? times.totalMilliseconds / times.pictures : 0.0,
         times.longestMilliseconds);
     if (!options.recordFile.empty())
-      std::printf("newspaper-play: recorded to %s\n", options.recordFile.c_str());
+      std::printf("newspaper-play: recorded to %s\n", simcmd::EchoPath(options.recordFile).c_str());
   }
   // A restart that could not start the game again ends the session.
   if (!session.error().empty()) {
@@ -308,7 +313,7 @@ int main(int argc, char** argv) {
     watch = std::make_unique<play::PluginWatch>(command.options.pluginPath);
     std::string why;
     if (!watch->Begin(why)) {
-      std::fprintf(stderr, "newspaper-play: --plugin %s\n", why.c_str());
+      std::fprintf(stderr, "newspaper-play: %s\n", why.c_str());
       return 1;
     }
     command.options.pluginPath = watch->running();

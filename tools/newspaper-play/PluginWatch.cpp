@@ -141,11 +141,18 @@ void PluginWatch::Took() {
   refused_.reset();
 }
 
+std::string PluginWatch::Named(std::string text) const {
+  for (const auto* copy : {&running_, &candidate_}) {
+    if (*copy == nullptr) continue;
+    const std::string& path = (*copy)->path();
+    for (std::size_t at; (at = text.find(path)) != std::string::npos;)
+      text.replace(at, path.size(), module_);
+  }
+  return text;
+}
+
 void PluginWatch::Refused(std::string why) {
-  // The loader names the private copy; the developer knows the module by its own name.
-  for (std::size_t at; candidate_ && (at = why.find(candidate_->path())) != std::string::npos;)
-    why.replace(at, candidate_->path().size(), module_);
-  why_ = std::move(why);
+  why_ = Named(std::move(why));
   refused_ = candidateStamp_;
   candidate_.reset();
 }

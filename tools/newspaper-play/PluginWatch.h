@@ -76,6 +76,9 @@ class PluginWatch {
   void Took();
   // The candidate did not start; it goes.
   void Refused(std::string why);
+  // A message of the loader's with the private copies it names called by the
+  // module's own name, which the developer knows.
+  std::string Named(std::string text) const;
 
  private:
   std::string module_;
