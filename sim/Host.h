@@ -73,8 +73,8 @@ class Host {
  public:
   static Host& Get();
   // A fresh simulated game: new world, empty log, no handlers or end-of-frame
-  // steps but the world's, frame 0. Registrations (script, keyboard handlers) are kept: they belong
-  // to the loaded plug-in, not to the game.
+  // steps but the world's, frame 0. Registrations (script, keyboard handlers)
+  // are kept: they belong to the loaded plug-in, not to the game.
   static Host& Reset();
 
   World& world() { return *world_; }
