@@ -77,8 +77,9 @@ class LiveReplay : public ::testing::Test {
     EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text() << "\n" << recording_;
     // The replay's calls as newspaper-sim writes them, through every restart.
     std::ostringstream calls;
-    simcmd::RunResult replay =
-        simcmd::RunScenario(parsed.script, options_.pluginPath, {.calls = &calls});
+    simcmd::RunSinks sinks;
+    sinks.calls = &calls;
+    simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath, sinks);
     replayCalls_ = calls.str();
     return replay;
   }

@@ -16,41 +16,12 @@ play=$1
 sim=$2
 module=$3
 work=$4
-limit=60  # seconds any one condition may take to come true
+source "$(dirname "$0")/x_session.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-
-xvfb=""
-player=""
-cleanup() {
-  [ -n "$player" ] && kill "$player" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in play.out play.err; do [ -f "$log" ] && sed "s/^/$log: /" "$log" >&2; done
-  [ -f session.scenario ] && sed 's/^/recorded: /' session.scenario >&2
-  exit 1
-}
-
-wait_for() {
-  local what=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "$what: not within $limit s"
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display.txt 2>xvfb.err &
-xvfb=$!
-wait_for "the X server starts" test -s display.txt
-export DISPLAY=":$(head -n 1 display.txt)"
+start_x 1280x720
 
 cp "$module" plugin.so
 # Its private copies of the module go here, to see that none is left.
@@ -59,17 +30,7 @@ TMPDIR=$PWD/tmp "$play" --plugin plugin.so --watch --window 640x360 --place 30 -
   --record session.scenario --calls live-calls.txt >play.out 2>play.err &
 player=$!
 
-window_found() {
-  kill -0 "$player" 2>/dev/null || fail "newspaper-play ended early"
-  xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null
-}
-wait_for "the window opens" window_found
-window=$(head -n 1 window.txt)
-focused() {
-  xdotool windowfocus "$window" 2>/dev/null
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
-}
-wait_for "the window takes the keyboard" focused
+find_window
 
 recorded() { grep -q "$1" session.scenario 2>/dev/null; }
 said() { grep -q "$1" play.out 2>/dev/null; }
@@ -112,11 +73,7 @@ xdotool keyup s
 after_reload() { awk '/^restart$/ { n++ } n == 2 && /^walk / { found = 1 } END { exit !found }' session.scenario; }
 wait_for "the walk after the reload is recorded" after_reload
 xdotool key ctrl+q
-ended() { ! kill -0 "$player" 2>/dev/null; }
-wait_for "newspaper-play ends" ended
-status=0
-wait "$player" || status=$?
-player=""
+wait_for_end
 [ "$status" -eq 0 ] || fail "newspaper-play exited with status $status"
 [ "$(grep -c '^restart$' session.scenario)" -eq 2 ] || fail "not two restarts recorded"
 [ -z "$(ls tmp)" ] || fail "private copies of the module left: $(ls tmp)"

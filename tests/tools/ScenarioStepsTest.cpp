@@ -86,8 +86,9 @@ TEST(ScenarioStepRun, ARestartIsAFreshGameSetUpByTheStepsAfterIt) {
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   EXPECT_TRUE(parsed.script.steps[6].input.isKey) << "X is the key again after the restart";
   std::ostringstream calls;
-  const simcmd::RunResult run =
-      simcmd::RunScenario(parsed.script, sim::DefaultPluginPath(), {.calls = &calls});
+  simcmd::RunSinks sinks;
+  sinks.calls = &calls;
+  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, sim::DefaultPluginPath(), sinks);
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
   EXPECT_EQ(run.framesRun, 3 + 2) << "the frames of both games";
   EXPECT_EQ(World().machine.screenWidth, 1280);
