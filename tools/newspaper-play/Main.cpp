@@ -241,7 +241,7 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
   }
   std::printf("newspaper-play: playing%s%s%s. F1 in the window shows the keys.\n",
               options.recordFile.empty() ? "" : ", recording to ",
-              simcmd::EchoPath(options.recordFile).c_str(),
+              simcmd::Escaped(options.recordFile).c_str(),
               watch != nullptr ? ", reloading the plug-in when it is rebuilt" : "");
   if (!session.notice().empty()) std::printf("newspaper-play: %s\n", session.notice().c_str());
   std::fflush(stdout);
@@ -286,7 +286,7 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
         lateFrames, times.pictures > 0 ? times.totalMilliseconds / times.pictures : 0.0,
         times.longestMilliseconds);
     if (!options.recordFile.empty())
-      std::printf("newspaper-play: recorded to %s\n", simcmd::EchoPath(options.recordFile).c_str());
+      std::printf("newspaper-play: recorded to %s\n", simcmd::Escaped(options.recordFile).c_str());
   }
   // A restart that could not start the game again ends the session.
   if (!session.error().empty()) {

@@ -136,7 +136,7 @@ std::string Session::FailureText(const std::string& option) const {
   const std::string words = simcmd::PrintStep(step) + ": " + failure->why;
   if (!option.empty()) return option + ": " + failure->why;
   if (step.line > 0)
-    return simcmd::EchoPath(options_.scenarioFile) + ":" + std::to_string(step.line) + ": " + words;
+    return simcmd::Escaped(options_.scenarioFile) + ":" + std::to_string(step.line) + ": " + words;
   return words;
 }
 
@@ -153,9 +153,9 @@ std::string NotOurs(const std::string& option, const std::string& file, std::str
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) return "";
   if (!fs::is_regular_file(status))
-    return option + " " + simcmd::EchoPath(file) + ": is not a file: give the path of a file";
+    return option + " " + simcmd::Escaped(file) + ": is not a file: give the path of a file";
   if (force || simcmd::AbsentOrOurs(file, firstLine)) return "";
-  return option + " " + simcmd::EchoPath(file) + ": is there and is no " + what +
+  return option + " " + simcmd::Escaped(file) + ": is there and is no " + what +
          " of newspaper-play: left alone (give another name, or --force to replace it)";
 }
 
@@ -169,7 +169,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 std::string SnapshotFolderProblem(const std::string& folder) {
   std::error_code error;
-  const std::string shown = "--snapshots " + simcmd::EchoPath(folder);
+  const std::string shown = "--snapshots " + simcmd::Escaped(folder);
   if (!fs::exists(folder, error)) return shown + ": no such folder";
   if (!fs::is_directory(folder, error)) return shown + ": is not a folder";
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
@@ -180,7 +180,7 @@ std::string SnapshotFolderProblem(const std::string& folder) {
 }  // namespace
 
 bool Session::ReadScenario() {
-  const std::string shown = "--scenario " + simcmd::EchoPath(options_.scenarioFile) + ": ";
+  const std::string shown = "--scenario " + simcmd::Escaped(options_.scenarioFile) + ": ";
   std::error_code error;
   if (fs::is_directory(options_.scenarioFile, error)) {
     error_ = shown + "is a directory";
@@ -206,8 +206,8 @@ bool Session::ReadScenario() {
 std::string Session::FileProblem() {
   if (!options_.recordFile.empty() && !options_.callsFile.empty() &&
       SameFile(options_.recordFile, options_.callsFile)) {
-    return "--record " + simcmd::EchoPath(options_.recordFile) + " and --calls " +
-           simcmd::EchoPath(options_.callsFile) + " are one file: give each its own";
+    return "--record " + simcmd::Escaped(options_.recordFile) + " and --calls " +
+           simcmd::Escaped(options_.callsFile) + " are one file: give each its own";
   }
   for (const std::string& problem :
        {NotOurs("--record", options_.recordFile, kRecordingHeader, "recording", options_.force),
@@ -227,13 +227,13 @@ bool Session::Start() {
   if (!options_.callsFile.empty()) {
     calls_.open(options_.callsFile, std::ios::binary | std::ios::trunc);
     if (!calls_) {
-      error_ = "--calls " + simcmd::EchoPath(options_.callsFile) + ": cannot write it";
+      error_ = "--calls " + simcmd::Escaped(options_.callsFile) + ": cannot write it";
       return false;
     }
   }
   if (!StartGame(StartSteps())) return false;
   if (!options_.recordFile.empty() && !recorder_.Begin(options_.recordFile, Header())) {
-    error_ = "--record " + simcmd::EchoPath(options_.recordFile) + ": cannot write it";
+    error_ = "--record " + simcmd::Escaped(options_.recordFile) + ": cannot write it";
     return false;
   }
   if (options_.missionsByDefault) {
@@ -285,8 +285,8 @@ bool Session::Reload(const std::string& modulePath, const std::string& shownName
         state += (state.empty() ? "" : ", ") + simcmd::PrintStep(step.step);
     }
     notice_ = "reloaded the rebuilt plug-in: " + state;
-    said = "reloaded the rebuilt plug-in " + simcmd::EchoPath(shownName) +
-           " in a fresh game: " + state;
+    said =
+        "reloaded the rebuilt plug-in " + simcmd::Escaped(shownName) + " in a fresh game: " + state;
     redraw_ = true;
     return true;
   }

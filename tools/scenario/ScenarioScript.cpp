@@ -347,20 +347,24 @@ std::string EditionMissionNames() {
   return names;
 }
 
-std::string Echo(std::string_view word, std::size_t longest) {
-  std::string echoed;
-  for (std::size_t i = 0; i < word.size() && i < longest; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char raw : text) {
+    const auto c = static_cast<unsigned char>(raw);
     if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      echoed += escaped;
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", c);
+      escaped += code;
     } else {
-      echoed += static_cast<char>(c);
+      escaped += raw;
     }
   }
-  if (word.size() > longest) echoed += "...";
-  return echoed;
+  return escaped;
+}
+
+std::string Echo(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  return word.size() > kLongest ? Escaped(word.substr(0, kLongest)) + "..." : Escaped(word);
 }
 
 std::string CountOf(long long count, const std::string& thing) {

@@ -87,11 +87,11 @@ std::string EditionMission(std::string_view name);
 // "MAR1, RBCH11, MAR8, FIN2": the missions that put an edition on his page.
 std::string EditionMissionNames();
 
+// `text` with its control bytes written as \xNN, as a message shows a path.
+std::string Escaped(std::string_view text);
 // A word of the scenario as a message quotes it: control bytes written as
-// \xNN, and cut after `longest` characters ("..."); a path is given whole.
-inline constexpr std::size_t kLongestEcho = 40;
-std::string Echo(std::string_view word, std::size_t longest = kLongestEcho);
-inline std::string EchoPath(std::string_view path) { return Echo(path, path.size()); }
+// \xNN, and cut after 40 characters ("...").
+std::string Echo(std::string_view word);
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);
 
