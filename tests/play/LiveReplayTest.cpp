@@ -225,7 +225,9 @@ TEST_F(LiveReplay, AReloadedPlugInStartsAtTheSamePlaceHourAndMissions) {
   ASSERT_TRUE(session_->Reload(options_.pluginPath, "NewspaperSeller.so", said)) << said;
   EXPECT_NE(said.find("reloaded the rebuilt plug-in NewspaperSeller.so"), std::string::npos)
       << said;
-  EXPECT_NE(session_->notice().find("reloaded"), std::string::npos) << session_->notice();
+  ASSERT_TRUE(session_->note().has_value()) << "the window says so";
+  EXPECT_EQ(session_->note()->heading, "Reloaded the rebuilt plug-in");
+  EXPECT_EQ(session_->note()->lines.back(), "place " + simcmd::FloatText(place));
   const sim::World& world = session_->game().world();
   EXPECT_EQ(session_->game().frame(), 0) << "a fresh game";
   EXPECT_EQ(session_->game().playerDistance(), place);

@@ -3,6 +3,8 @@
 # watching a copy of the plug-in module, played with real X key events: walk
 # toward the seller, restart with F5, walk again, then a build replaces the
 # module (the same bytes, a newer file, renamed over it as linkers do). Then:
+#   - a first session starts with the four missions completed and says how
+#     to start from the game's first state;
 #   - it says it reloaded the rebuilt plug-in, within about a second, and
 #     the fresh game has the player where he stood and the clock at the hour;
 #   - a module cut short is refused and the game before goes on;
@@ -31,6 +33,9 @@ TMPDIR=$PWD/tmp "$play" --plugin plugin.so --watch --window 640x360 --place 30 -
 player=$!
 
 find_window
+# A first session has editions to buy, and says how to start without them.
+grep -q 'started with MAR1, RBCH11, MAR8, FIN2 completed; .*"1 of 0": newspaper-play --complete none' play.out ||
+  fail "no word of the missions completed at the start"
 
 recorded() { grep -q "$1" session.scenario 2>/dev/null; }
 said() { grep -q "$1" play.out 2>/dev/null; }

@@ -201,14 +201,14 @@ void Watch(play::PluginWatch& watch, play::Session& session) {
         std::fflush(stdout);
       } else {
         watch.Refused(said);
-        session.Notice(watch.why());
+        session.Note("The rebuilt plug-in did not start", watch.why());
         std::fprintf(stderr, "newspaper-play: %s\n", watch.why().c_str());
       }
       return;
     }
     case play::PluginWatch::Seen::Broken:
-      session.Notice("the rebuilt plug-in cannot be loaded, the one before runs on: " +
-                     watch.why());
+      session.Note("The rebuilt plug-in cannot be loaded",
+                   "the one before runs on: " + watch.why());
       std::fprintf(stderr,
                    "newspaper-play: the rebuilt plug-in cannot be loaded, the one before runs "
                    "on: %s\n",
@@ -243,7 +243,12 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
               options.recordFile.empty() ? "" : ", recording to ",
               simcmd::Escaped(options.recordFile).c_str(),
               watch != nullptr ? ", reloading the plug-in when it is rebuilt" : "");
-  if (!session.notice().empty()) std::printf("newspaper-play: %s\n", session.notice().c_str());
+  if (options.missionsByDefault) {
+    std::printf(
+        "newspaper-play: started with %s completed; from the game's first state, the page \"1 "
+        "of 0\": newspaper-play --complete none\n",
+        simcmd::EditionMissionNames().c_str());
+  }
   std::fflush(stdout);
 
   int lateFrames = 0;

@@ -237,8 +237,10 @@ bool Session::Start() {
     return false;
   }
   if (options_.missionsByDefault) {
-    notice_ = simcmd::CountOf(static_cast<long long>(missions_.size()), "mission") +
-              " completed; --complete none starts from the game's first state (\"1 of 0\")";
+    note_ = preview::PanelSection{
+        "Started",
+        {simcmd::EditionMissionNames() + " completed", "from the game's first state,",
+         "the page \"1 of 0\":", "newspaper-play --complete none"}};
   }
   return true;
 }
@@ -279,14 +281,15 @@ bool Session::Reload(const std::string& modulePath, const std::string& shownName
   const std::string before = game_.pluginPath();
   game_.UsePlugin(modulePath);
   if (Restart(steps)) {
-    std::string state;
+    std::vector<std::string> state;
     for (const StartStep& step : steps) {
-      if (step.step.kind != simcmd::StepKind::Screen)
-        state += (state.empty() ? "" : ", ") + simcmd::PrintStep(step.step);
+      if (step.step.kind != simcmd::StepKind::Screen) state.push_back(simcmd::PrintStep(step.step));
     }
-    notice_ = "reloaded the rebuilt plug-in: " + state;
-    said =
-        "reloaded the rebuilt plug-in " + simcmd::Escaped(shownName) + " in a fresh game: " + state;
+    note_ = preview::PanelSection{"Reloaded the rebuilt plug-in", state};
+    std::string joined;
+    for (const std::string& line : state) joined += (joined.empty() ? "" : ", ") + line;
+    said = "reloaded the rebuilt plug-in " + simcmd::Escaped(shownName) +
+           " in a fresh game: " + joined;
     redraw_ = true;
     return true;
   }
@@ -294,13 +297,18 @@ bool Session::Reload(const std::string& modulePath, const std::string& shownName
   error_.clear();
   game_.UsePlugin(before);
   if (!Restart(steps)) quit_ = true;
-  notice_ = said;
-  redraw_ = true;
+  Note("The rebuilt plug-in did not start", said);
   return false;
 }
 
-void Session::Notice(std::string text) {
-  notice_ = std::move(text);
+void Session::Note(std::string heading, const std::string& message) {
+  preview::PanelSection note{std::move(heading), {}};
+  for (std::size_t from = 0; from < message.size();) {
+    const std::size_t colon = message.find(": ", from);
+    note.lines.push_back(message.substr(from, colon - from));
+    from = colon == std::string::npos ? message.size() : colon + 2;
+  }
+  note_ = std::move(note);
   redraw_ = true;
 }
 
@@ -318,6 +326,10 @@ void Session::Key(const Binding& binding, bool down, bool repeat, bool ctrl, Dev
 
 void Session::Developer(DevKey key) {
   redraw_ = true;
+  // A note stays while the game is only looked at: the help, a pause, a snapshot.
+  const bool looksOnly = key == DevKey::Help || key == DevKey::Pause || key == DevKey::StepFrame ||
+                         key == DevKey::Snapshot;
+  if (!looksOnly) note_.reset();
   switch (key) {
     case DevKey::None:
       break;
@@ -428,6 +440,7 @@ FrameToDraw Session::Picture() {
   if (!notice_.empty()) caption += "  " + notice_;
   caption += "  F1: keys";
   frame.scene = preview::DescribeWorld(world, caption, simcmd::ButtonForPrompt);
+  if (note_) frame.scene.panel.push_back(*note_);
   if (help_) frame.scene.panel = HelpSections();
   frame.screen = {static_cast<double>(world.machine.screenWidth),
                   static_cast<double>(world.machine.screenHeight)};

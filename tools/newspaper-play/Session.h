@@ -71,14 +71,15 @@ class Session {
   // `why` saying what went wrong.
   // `said` is what happened, for the terminal.
   bool Reload(const std::string& modulePath, const std::string& shownName, std::string& said);
-  // A word for the caption, until the next developer action.
-  void Notice(std::string text);
+  // A note in the world panel, until the next developer action: what
+  // happened, and lines of it (a message is cut into lines at its ": ").
+  void Note(std::string heading, const std::string& message);
 
   // Whether the picture is to be drawn again without a frame (help, pause, snapshot).
   bool TakeRedraw() { return std::exchange(redraw_, false); }
   bool quit() const { return quit_; }
   bool paused() const { return paused_; }
-  const std::string& notice() const { return notice_; }
+  const std::optional<preview::PanelSection>& note() const { return note_; }
   int framesPlayed() const { return framesPlayed_; }
   const simcmd::GameSession& game() const { return game_; }
 
@@ -110,7 +111,8 @@ class Session {
   std::vector<simcmd::Step> scenarioSteps_;
   std::vector<std::string> missions_;
   std::string error_;
-  std::string notice_;  // the last developer action, shown in the caption
+  std::string notice_;                         // the last developer action, shown in the caption
+  std::optional<preview::PanelSection> note_;  // a longer word, shown in the panel
   bool help_ = false;
   bool paused_ = false;
   bool stepOne_ = false;
