@@ -12,6 +12,7 @@
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
+#include "tests/support/FileText.h"
 #include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/scenario/StepText.h"
@@ -19,13 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
 
 class LiveReplay : public ::testing::Test {
  protected:
@@ -71,8 +66,8 @@ class LiveReplay : public ::testing::Test {
   simcmd::RunResult EndAndReplay() {
     session_->Finish();
     session_.reset();
-    live_ = Read(options_.callsFile);
-    recording_ = Read(options_.recordFile);
+    live_ = ReadFile(options_.callsFile);
+    recording_ = ReadFile(options_.recordFile);
     const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording_, options_.recordFile);
     EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text() << "\n" << recording_;
     // The replay's calls as newspaper-sim writes them, through every restart.
@@ -281,7 +276,7 @@ TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {
     play::Session session(options_);
     EXPECT_FALSE(session.Start()) << own;
     EXPECT_NE(session.error().find(own.string()), std::string::npos) << session.error();
-    EXPECT_EQ(Read(own), "my notes\n");
+    EXPECT_EQ(ReadFile(own), "my notes\n");
     fs::remove(own);
   }
 }

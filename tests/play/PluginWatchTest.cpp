@@ -11,21 +11,16 @@
 #include <sstream>
 
 #include "sim/PluginModule.h"
+#include "tests/support/FileText.h"
 #include "tools/newspaper-play/PluginWatch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using play::PluginWatch;
+using testsupport::ReadFile;
 using Seen = PluginWatch::Seen;
 using std::chrono::milliseconds;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A build replaces the file as linkers do: a new file renamed over the old.
 void Build(const fs::path& module, const std::string& bytes) {
@@ -42,7 +37,7 @@ class PluginWatchTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
     module_ = folder_ / "NewspaperSeller.so";
-    build_ = Read(sim::DefaultPluginPath());
+    build_ = ReadFile(sim::DefaultPluginPath());
     ASSERT_FALSE(build_.empty());
     Build(module_, build_);
     watch_ = std::make_unique<PluginWatch>(module_.string());
@@ -73,14 +68,14 @@ class PluginWatchTest : public ::testing::Test {
 TEST_F(PluginWatchTest, RunsAPrivateCopyAndTakesARebuildOnceItHasSettled) {
   const std::string first = watch_->running();
   EXPECT_NE(first, module_.string());
-  EXPECT_EQ(Read(first), build_);
+  EXPECT_EQ(ReadFile(first), build_);
   EXPECT_EQ(PollFor(milliseconds(1000), milliseconds(1000)), Seen::Nothing) << "no new build";
 
   Build(module_, build_);  // the same bytes, a newer file
   EXPECT_EQ(PollFor(milliseconds(3000), milliseconds(1000)), Seen::Rebuilt);
   EXPECT_GE(seenAt_ - milliseconds(3000), PluginWatch::kSettledFor) << "taken before it settled";
   EXPECT_LE(seenAt_ - milliseconds(3000), milliseconds(400)) << "taken late";
-  EXPECT_EQ(Read(watch_->candidate()), build_);
+  EXPECT_EQ(ReadFile(watch_->candidate()), build_);
   EXPECT_NE(watch_->candidate(), first);
   watch_->Took();
   EXPECT_FALSE(fs::exists(first)) << "the copy before goes";

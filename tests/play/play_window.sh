@@ -15,60 +15,18 @@ play=$1
 sim=$2
 work=$3
 ending=$4
-limit=60  # seconds any one condition may take to come true
+source "$(dirname "$0")/x_session.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-
-xvfb=""
-player=""
-cleanup() {
-  [ -n "$player" ] && kill "$player" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in play.out play.err; do [ -f "$log" ] && sed "s/^/$log: /" "$log" >&2; done
-  [ -f session.scenario ] && sed 's/^/recorded: /' session.scenario >&2
-  exit 1
-}
-
-# wait_for WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds.
-wait_for() {
-  local what=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "$what: not within $limit s"
-    sleep 0.1
-  done
-}
-
-# A virtual screen on a display number the server picks itself, so that runs
-# side by side never race for one.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>display.txt 2>xvfb.err &
-xvfb=$!
-wait_for "the X server starts" test -s display.txt
-export DISPLAY=":$(head -n 1 display.txt)"
+start_x 1920x1080
 
 "$play" --window 1920x1080 --place 8 --complete MAR1 --complete RBCH11 \
   --record session.scenario --calls live-calls.txt >play.out 2>play.err &
 player=$!
 
-window_found() {
-  kill -0 "$player" 2>/dev/null || fail "newspaper-play ended early"
-  xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null
-}
-wait_for "the window opens" window_found
-window=$(head -n 1 window.txt)
-focused() {
-  xdotool windowfocus "$window" 2>/dev/null
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
-}
-wait_for "the window takes the keyboard" focused
+find_window
 
 # The selection frame's red (the game's selection red) at a pixel of the window.
 frame_red_at() {
@@ -104,11 +62,7 @@ case $ending in
   interrupt) kill -INT "$player"; said="interrupted after"; expected=130 ;;
   *) fail "unknown ending $ending" ;;
 esac
-ended() { ! kill -0 "$player" 2>/dev/null; }
-wait_for "newspaper-play ends" ended
-status=0
-wait "$player" || status=$?
-player=""
+wait_for_end
 [ "$status" -eq "$expected" ] || fail "newspaper-play exited with status $status, not $expected"
 grep -q "newspaper-play: $said" play.out || fail "no word of how it ended"
 grep -q "newspaper-play: recorded to session.scenario" play.out || fail "no word of the recording"
