@@ -158,7 +158,12 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
        {},
        "bad.scenario:3: expected a distance"},
       {"no display", {}, {}, "no display: set DISPLAY or run under xvfb-run"},
-      {"a display that cannot be reached", {}, {{"DISPLAY", ":4999"}}, "no display: set DISPLAY"},
+      // SDL is started here: under the sanitizers its X libraries, unloaded at
+      // its end, leave what no suppression can name (as in the window's tests).
+      {"a display that cannot be reached",
+       {},
+       {{"DISPLAY", ":4999"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+       "no display: set DISPLAY"},
   };
   const auto before = Tree();
   for (const Refusal& refusal : refusals) {

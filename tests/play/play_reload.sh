@@ -34,8 +34,10 @@ player=$!
 
 find_window
 # A first session has editions to buy, and says how to start without them.
-grep -q 'started with MAR1, RBCH11, MAR8, FIN2 completed; .*"1 of 0": newspaper-play --complete none' play.out ||
-  fail "no word of the missions completed at the start"
+started_with_editions() {
+  grep -q 'started with MAR1, RBCH11, MAR8, FIN2 completed; .*"1 of 0": newspaper-play --complete none' play.out
+}
+wait_for "a word of the missions completed at the start" started_with_editions
 
 recorded() { grep -q "$1" session.scenario 2>/dev/null; }
 said() { grep -q "$1" play.out 2>/dev/null; }
