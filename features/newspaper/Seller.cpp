@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#include "host/GlobalMenu.h"
 #include "host/NativeCall.h"
 #include "host/Natives.h"
 #include "host/ScriptHook.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 Ped g_SellerPed = 0;

@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 fresh_copy() {
   rm -rf "$scratch/copy"
   mkdir -p "$scratch/copy/sim"
-  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$scratch/copy/"
+  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$root/script" "$scratch/copy/"
   cp "$root/sim/NativeCatalog.cpp" "$scratch/copy/sim/"
 }
 
@@ -41,7 +41,7 @@ fi
 # file | change | what the check must say
 cases=(
   "sim/NativeCatalog.cpp|s/\"FREEZE_ENTITY_POSITION\"/\"FREEZE_ENTITY_ROTATION\"/|FREEZE_ENTITY_ROTATION"
-  "host/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
+  "script/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
   "features/newspaper/Seller.cpp|s/kSetBlipName\\b/kSetBlipLabel/g|kSetBlipName, not kSetBlipLabel"
   "sim/NativeCatalog.cpp|/0x9CB1A1623062F402/d|kSetBlipName (0x9CB1A1623062F402) is not in the simulator's catalogue"
 )

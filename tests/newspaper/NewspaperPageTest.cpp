@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "sim/NameHash.h"
 #include "tests/support/SimTest.h"

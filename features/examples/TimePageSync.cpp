@@ -1,4 +1,4 @@
-#include "host/TimePageSync.h"
+#include "features/examples/TimePageSync.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // The time page's pickers follow the game clock.
 #include <map>
 
-#include "host/TimePageSync.h"
+#include "features/examples/TimePageSync.h"
 #include "menu/Submenu.h"
 #include "tests/support/SimTest.h"
 

@@ -3,20 +3,20 @@
 //
 //   Start-up     StartUp, ReplaceMenu, ReadGameWindowWidth
 //   Frame pass   RunFramePass
-#include "host/ScriptMain.h"
+#include "script/ScriptMain.h"
 
 #include <cstdint>
 #include <memory>
 
 #include "features/examples/ExamplesSubmenu.h"
+#include "features/examples/TimePageSync.h"
 #include "features/newspaper/NewspaperPage.h"
 #include "features/newspaper/Seller.h"
-#include "host/GlobalMenu.h"
 #include "host/NativeCall.h"
 #include "host/Natives.h"
 #include "host/ScriptHook.h"
-#include "host/TimePageSync.h"
 #include "host/Win32.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The layering check can fail: run on a copy of the plug-in's folders, it
+# passes on the copy as it is and fails, naming the file, once one source of a
+# lower folder includes a header of a folder above it, for every such pair.
+set -euo pipefail
+root=${1:?usage: check_layers_refuses.sh REPO_ROOT}
+check="$root/tests/game/check_layers.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fresh_copy() {
+  rm -rf "$scratch/copy"
+  mkdir -p "$scratch/copy"
+  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$root/script" "$scratch/copy/"
+}
+
+failures=0
+
+fresh_copy
+if ! output=$("$check" "$scratch/copy" 2>&1); then
+  echo "FAIL: the check refuses the unchanged copy:"
+  echo "$output"
+  exit 1
+fi
+
+# the file that gets the include | the include line
+cases=(
+  "host/Natives.cpp|#include \"menu/Menu.h\""
+  "host/KeyStates.h|#include \"render/StyledText.h\""
+  "host/NativeCall.h|#include \"features/newspaper/Seller.h\""
+  "host/Natives.h|#include <script/ScriptMain.h>"
+  "menu/MenuUpdate.cpp|#include \"features/examples/TimePageSync.h\""
+  "menu/Option.h|  #  include \"script/ScriptMain.h\""
+  "render/MenuDraw.cpp|#include \"features/newspaper/Seller.h\""
+  "render/StyledText.h|#include \"script/ScriptMain.h\""
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file include <<<"$entry"
+  fresh_copy
+  printf '%s\n' "$include" >>"$scratch/copy/$file"
+  if output=$("$check" "$scratch/copy" 2>&1); then
+    echo "FAIL: the check passes with '$include' in $file"
+    failures=$((failures + 1))
+  elif ! grep -qF -- "$file:" <<<"$output"; then
+    echo "FAIL: with '$include' in $file the check does not name $file:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+done
+
+# What the layers allow stays allowed: features/ on the menu, the drawing and
+# the platform; script/ on everything.
+for entry in "features/examples/TextMessage.cpp|#include \"menu/Menu.h\"" \
+             "features/newspaper/Seller.cpp|#include \"render/Sprite.h\"" \
+             "script/Entry.cpp|#include \"features/newspaper/Seller.h\""; do
+  IFS='|' read -r file include <<<"$entry"
+  fresh_copy
+  printf '%s\n' "$include" >>"$scratch/copy/$file"
+  if ! output=$("$check" "$scratch/copy" 2>&1); then
+    echo "FAIL: the check refuses '$include' in $file, which the layers allow:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+done
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "ok: the check passes the copy as it is and refuses each of ${#cases[@]} includes of a folder above"
