@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "features/examples/ExamplesSubmenu.h"
 #include "host/Natives.h"
+#include "menu/Menu.h"
 #include "menu/Submenu.h"
 
 namespace {
@@ -28,5 +30,11 @@ void SyncPicker(Submenu& page, std::size_t position, ClockReading readClock) {
 void SyncTimePage(Submenu& page) {
   for (std::size_t position = 0; position < std::size(kClockOfRow); ++position) {
     SyncPicker(page, position, kClockOfRow[position]);
+  }
+}
+
+void SyncTimePageWhileShown(Menu& menu) {
+  if (menu.currentSubmenu != nullptr && menu.currentSubmenu->id == kTimePageId) {
+    SyncTimePage(*menu.currentSubmenu);
   }
 }
