@@ -18,11 +18,8 @@ void SyncPicker(Submenu& page, std::size_t position, ClockReading readClock) {
   if (position >= page.rows.size()) return;
   Option* row = page.rows[position].get();
   if (row == nullptr || !row->isVector) return;
-  auto& picker = static_cast<VectorOption&>(*row);
-  const int reading = readClock();
-  if (reading < 0 || static_cast<std::size_t>(reading) >= picker.values.size()) return;
-  picker.valueIndex = reading;
-  picker.currentValue = picker.values[static_cast<std::size_t>(reading)];
+  // A reading outside the picker's values leaves it as it was.
+  static_cast<VectorOption&>(*row).SetValueIndex(readClock());
 }
 
 }  // namespace

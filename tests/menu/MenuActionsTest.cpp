@@ -177,8 +177,7 @@ TEST_F(MenuActionsTest, WithoutASelectedRowNothingHappens) {
 
 TEST_F(MenuActionsTest, PickersWrapBothWaysAndTheActionSeesTheNewValue) {
   AddMixedPage();
-  picker->valueIndex = 0;
-  picker->currentValue = "SUNNY";
+  ASSERT_EQ(picker->currentValue, "SUNNY");
   menu->MoveLeft();
   EXPECT_EQ(picker->valueIndex, 2);
   EXPECT_EQ(picker->currentValue, "SNOW");
@@ -218,6 +217,7 @@ TEST_F(MenuActionsTest, APickerWithoutValuesNeverReadsOutsideItsList) {
 
 TEST_F(MenuActionsTest, APickerWhoseIndexPointsAtNoValueStartsAgainFromAnEnd) {
   AddMixedPage();
+  // Written past the setter: an index that no operation of the menu leaves.
   picker->valueIndex = 7;
   menu->MoveRight();
   EXPECT_EQ(picker->valueIndex, 0);

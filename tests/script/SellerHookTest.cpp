@@ -52,10 +52,12 @@ TEST_F(SellerHookTest, BackThatClosesTheMenuReturnsTheViewBeforeTheMovesOfTheFra
   OpenOn(run, 0);
   const auto calls = FrameWith(run, {"INPUT_GAME_MENU_CANCEL", "INPUT_GAME_MENU_UP"});
   EXPECT_FALSE(g_Menu->isOpen);
-  EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls),
-                       {Sound("BACK", "HUD_SHOP_SOUNDSET"), Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
-                        {"MAP::DISPLAY_RADAR", {true}}, kViewBackToTheGame, kNoScriptCamerasLeft,
-                        Sound("NAV_UP", "Ledger_Sounds")}));
+  EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls), {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                                                     Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
+                                                     {"MAP::DISPLAY_RADAR", {true}},
+                                                     kViewBackToTheGame,
+                                                     kNoScriptCamerasLeft,
+                                                     Sound("NAV_UP", "Ledger_Sounds")}));
 }
 
 TEST_F(SellerHookTest, BackOnAnInnerPageReturnsTheViewToo) {
@@ -64,9 +66,10 @@ TEST_F(SellerHookTest, BackOnAnInnerPageReturnsTheViewToo) {
   OpenOn(run, 1);
   const auto calls = FrameWith(run, {"INPUT_GAME_MENU_CANCEL"});
   EXPECT_TRUE(g_Menu->isOpen);
-  EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls),
-                       {Sound("BACK", "HUD_SHOP_SOUNDSET"), kViewBackToTheGame,
-                        kNoScriptCamerasLeft, {"MAP::DISPLAY_RADAR", {false}}}));
+  EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls), {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                                                     kViewBackToTheGame,
+                                                     kNoScriptCamerasLeft,
+                                                     {"MAP::DISPLAY_RADAR", {false}}}));
 }
 
 TEST_F(SellerHookTest, TheMenuOfANewRunIsHookedAsWell) {
