@@ -6,23 +6,10 @@ set -euo pipefail
 root=${1:?usage: check_layers_refuses.sh REPO_ROOT}
 check="$root/tests/game/check_layers.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fresh_copy() {
-  rm -rf "$scratch/copy"
-  mkdir -p "$scratch/copy"
-  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$root/script" "$scratch/copy/"
-}
-
-failures=0
+source "$root/tests/game/check_on_a_copy.sh"
 
 fresh_copy
-if ! output=$("$check" "$scratch/copy" 2>&1); then
-  echo "FAIL: the check refuses the unchanged copy:"
-  echo "$output"
-  exit 1
-fi
+expect_passed
 
 # the file that gets the include | the include line
 cases=(
@@ -39,14 +26,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r file include <<<"$entry"
   fresh_copy
   printf '%s\n' "$include" >>"$scratch/copy/$file"
-  if output=$("$check" "$scratch/copy" 2>&1); then
-    echo "FAIL: the check passes with '$include' in $file"
-    failures=$((failures + 1))
-  elif ! grep -qF -- "$file:" <<<"$output"; then
-    echo "FAIL: with '$include' in $file the check does not name $file:"
-    echo "$output"
-    failures=$((failures + 1))
-  fi
+  expect_refused "'$include' in $file" "$file:"
 done
 
 # What the layers allow stays allowed: features/ on the menu, the drawing and
