@@ -2,7 +2,7 @@
 # The plug-in's layers, read from its sources: host/, the platform, includes
 # nothing of the folders above it; menu/ and render/ include nothing of the
 # features or the script; features/ may include the menu, the drawing and the
-# platform, and script/, at the top, may include everything. Each include of
+# platform but not the script; script/, at the top, may include everything. Each include of
 # a plug-in header names its folder (the include path offers nothing else, and
 # no include climbs out of its folder), so its first word is the folder it
 # reaches into.
@@ -15,6 +15,7 @@ rules=(
   "host|menu render features script"
   "menu|features script"
   "render|features script"
+  "features|script"
 )
 
 failures=0
@@ -43,4 +44,4 @@ for rule in "${rules[@]}"; do
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: ${#rules[@]} layering rules hold in $checked files of host/, menu/ and render/"
+echo "ok: ${#rules[@]} layering rules hold in $checked files of host/, menu/, render/ and features/"

@@ -21,6 +21,7 @@ cases=(
   "menu/Option.h|  #  include \"script/ScriptMain.h\""
   "render/MenuDraw.cpp|#include \"features/newspaper/Seller.h\""
   "render/StyledText.h|#include \"script/ScriptMain.h\""
+  "features/newspaper/SellerRun.cpp|#include \"script/ScriptMain.h\""
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file include <<<"$entry"
