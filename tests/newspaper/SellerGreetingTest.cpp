@@ -14,10 +14,9 @@ class SellerGreetingTest : public simtest::SimTest {
   // the spawn and the removal distance, so the seller is neither made nor
   // removed; the seller is `sellerDistance` away.
   void MeasureSellerAt(float sellerDistance) {
-    host.On("MISC::GET_DISTANCE_BETWEEN_COORDS",
-            [this, sellerDistance](sim::NativeContext& call) {
-              call.ReturnFloat(measured_++ % 2 == 0 ? 100.0f : sellerDistance);
-            });
+    host.On("MISC::GET_DISTANCE_BETWEEN_COORDS", [this, sellerDistance](sim::NativeContext& call) {
+      call.ReturnFloat(measured_++ % 2 == 0 ? 100.0f : sellerDistance);
+    });
   }
 
  private:
@@ -40,8 +39,8 @@ TEST_F(SellerGreetingTest, HeGreetsOnlyWhenThePlayerIsCloserThanSixAndAHalf) {
     std::vector<std::string> lines;
     for (const sim::LoggedCall* speech : log().Named("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE"))
       lines.push_back(speech->args[1].recordTexts[0]);
-    EXPECT_EQ(lines, c.greets ? std::vector<std::string>{"HOWS_IT_GOING"}
-                              : std::vector<std::string>{});
+    EXPECT_EQ(lines,
+              c.greets ? std::vector<std::string>{"HOWS_IT_GOING"} : std::vector<std::string>{});
     EXPECT_EQ(log().Count("TASK::TASK_LOOK_AT_ENTITY"), c.greets ? 1u : 0u);
     EXPECT_FALSE(seller.spawned);
   }
