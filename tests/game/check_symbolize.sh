@@ -16,8 +16,8 @@ symbols=$("$tools-nm" --demangle --defined-only "$debug_file")
 
 # function | source file | the text of its definition line
 known_functions=(
-  "DllMain|host/Entry.cpp|BOOL WINAPI DllMain("
-  "ScriptMain()|host/ScriptMain.cpp|void ScriptMain() {"
+  "DllMain|script/Entry.cpp|BOOL WINAPI DllMain("
+  "ScriptMain()|script/ScriptMain.cpp|void ScriptMain() {"
   "Menu::Update()|menu/MenuUpdate.cpp|void Menu::Update() {"
 )
 for entry in "${known_functions[@]}"; do
