@@ -55,7 +55,6 @@ bool ReadSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-
 // Reads the value of one option; what is wrong with it, or nothing.
 std::string ReadValue(const std::string& option, const std::string& value, Command& command) {
   Options& options = command.options;
