@@ -100,7 +100,6 @@ dist: setup ## builds the release archive, its checksums and debug file into dis
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j $(JOBS) --target dist
 
-# dist/ keeps whatever else was put there.
-clean: ## removes the builds and what the build put into dist/
-	scripts/dist-files clean dist
-	rm -rf build
+# build/ and dist/ are the build's output folders, and go whole.
+clean: ## removes the builds and the release (build/ and dist/)
+	rm -rf build dist
