@@ -46,7 +46,7 @@ demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the 
 TEST_RESULTS = build/test-results
 TEST_STEP = scripts/test-step.sh $(TEST_RESULTS)
 test: FUZZ_SECONDS = 30
-test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed"
+test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed, K skipped"
 	@rm -rf $(TEST_RESULTS)
 	@CTEST_PARALLEL_LEVEL=$(JOBS) $(TEST_STEP) --ctest-presets
 	@$(TEST_STEP) fuzz-corpus-replay $(FUZZ_REPLAY)
