@@ -72,8 +72,10 @@ if grep -nE 'make dist|these sources' "$texts/README.txt"; then fail "README.txt
 # Uninstalling removes all the archive put into the game folder.
 uninstall=$(tr -d '\r' <"$texts/README.txt" | tr '\n' ' ' | grep -oE 'To uninstall([^.]|\.[^ ])*\.' || true)
 [ -n "$uninstall" ] || fail "README.txt has no sentence \"To uninstall ...\""
+# A name stands alone: NewspaperSeller.asi does not name the folder NewspaperSeller.
+before='(^|[^[:alnum:]._-])' after='([^[:alnum:]._-]|\.([^[:alnum:]]|$)|$)'
 while read -r top; do
-  [[ $uninstall == *"$top"* ]] || fail "the uninstall step leaves $top behind: $uninstall"
+  [[ $uninstall =~ $before"$top"$after ]] || fail "the uninstall step leaves $top behind: $uninstall"
 done < <(unzip -Z1 "$zip" | sed 's#/.*##' | sort -u)
 
 (cd "$out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not hold"
