@@ -1,14 +1,14 @@
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "preview/WorldPanel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "sim/HashNames.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/InputNames.h"
 
-namespace simcmd {
+namespace preview {
 namespace {
 
 constexpr std::size_t kLinesShown = 3;
@@ -18,11 +18,11 @@ std::string NameOr(std::uint32_t hash, const char* fallback) {
   return fallback;
 }
 
-preview::PanelSection Place(const sim::World& world) {
+PanelSection Place(const sim::World& world) {
   char distance[96];
   std::snprintf(distance, sizeof distance, "%.1f units from the seller's spot",
                 static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)));
-  preview::PanelSection section{"Player", {distance}};
+  PanelSection section{"Player", {distance}};
   if (world.peds.player().frozen) section.lines.push_back("held still");
   const sim::PedState* seller = nullptr;
   for (const sim::PedState* ped : world.peds.ScriptPeds()) {
@@ -42,8 +42,8 @@ preview::PanelSection Place(const sim::World& world) {
   return section;
 }
 
-preview::PanelSection Heard(const sim::World& world) {
-  preview::PanelSection section{"Last lines spoken", {}};
+PanelSection Heard(const sim::World& world) {
+  PanelSection section{"Last lines spoken", {}};
   const auto& lines = world.audio.lines();
   const std::size_t first = lines.size() > kLinesShown ? lines.size() - kLinesShown : 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
@@ -54,8 +54,8 @@ preview::PanelSection Heard(const sim::World& world) {
   return section;
 }
 
-preview::PanelSection Notification(const sim::World& world) {
-  preview::PanelSection section{"Last notification", {}};
+PanelSection Notification(const sim::World& world) {
+  PanelSection section{"Last notification", {}};
   const auto& toasts = world.notifications.toasts();
   const auto& messages = world.notifications.messages();
   const int toastFrame = toasts.empty() ? -1 : toasts.back().frame;
@@ -70,8 +70,8 @@ preview::PanelSection Notification(const sim::World& world) {
   return section;
 }
 
-preview::PanelSection Inventory(const sim::World& world) {
-  preview::PanelSection section{"Inventory (granted this run)", {}};
+PanelSection Inventory(const sim::World& world) {
+  PanelSection section{"Inventory (granted this run)", {}};
   std::map<std::string, int> counts;
   for (const sim::AddedItem& item : world.inventory.added())
     ++counts[NameOr(item.item, "an unnamed item")];
@@ -83,20 +83,33 @@ preview::PanelSection Inventory(const sim::World& world) {
 
 }  // namespace
 
-preview::Scene DescribeWorld(const sim::World& world, const std::string& caption) {
-  preview::Scene scene;
+std::string Cash(std::int32_t cents) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s$%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100,
+                std::abs(cents) % 100);
+  return buffer;
+}
+
+std::string ClockText(int hour, int minute, int second) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hour, minute, second);
+  return buffer;
+}
+
+Scene DescribeWorld(const sim::World& world, const std::string& caption,
+                    const ButtonLabel& buttonOf) {
+  Scene scene;
   scene.scriptedCamera = world.cameras.view() == sim::View::ScriptCamera;
   scene.radarShown = world.map.minimapShown;
   scene.caption = caption;
   // The prompts show the button of the device in use, as the game's do.
-  const Device device = world.controls.usingKeyboard ? Device::Keyboard : Device::Gamepad;
   for (const auto& [id, prompt] : world.prompts.all()) {
     if (prompt.deleted || !prompt.visible || !prompt.registered) continue;
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
-    scene.prompts.push_back(
-        {InputLabelForControl(prompt.control, device), prompt.text, prompt.enabled, held});
+    scene.prompts.push_back({buttonOf(prompt.control, world.controls.usingKeyboard), prompt.text,
+                             prompt.enabled, held});
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
   scene.panel.push_back(
@@ -112,4 +125,4 @@ preview::Scene DescribeWorld(const sim::World& world, const std::string& caption
   return scene;
 }
 
-}  // namespace simcmd
+}  // namespace preview
