@@ -20,6 +20,15 @@ source "$(dirname "$0")/x_session.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+
+# Without a display the program says so and ends at once (status 2), rather
+# than playing on in a window nobody sees.
+no_display=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$play" >no-display.out 2>&1 || no_display=$?
+[ "$no_display" -eq 2 ] || fail "newspaper-play without a display ended with $no_display: $(cat no-display.out)"
+grep -q "newspaper-play: no display: set DISPLAY or run under xvfb-run" no-display.out ||
+  fail "newspaper-play without a display: $(cat no-display.out)"
+
 start_x 1920x1080
 
 "$play" --window 1920x1080 --place 8 --complete MAR1 --complete RBCH11 \

@@ -32,8 +32,9 @@ wait_for() {
 
 # start_x WIDTHxHEIGHT: a virtual screen on a display number the server picks
 # itself, so that runs side by side never race for one. An X server resets
-# when its last client leaves and refuses whoever connects meanwhile (each
-# xdotool poll is such a client): -noreset keeps it as it is.
+# when its last client leaves, and refuses whoever connects meanwhile: each
+# xdotool poll is such a client, and newspaper-play connecting during that
+# reset found no display at all. -noreset keeps the server as it is.
 start_x() {
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
   xvfb=$!

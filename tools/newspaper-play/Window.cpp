@@ -1,7 +1,6 @@
 #include "tools/newspaper-play/Window.h"
 
 #include <cstdlib>
-#include <string_view>
 
 namespace play {
 namespace {
@@ -9,6 +8,19 @@ namespace {
 bool Named(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
+}
+
+// With no display to open, SDL falls back to a driver that shows nothing, and
+// the session would play on in a window nobody sees. Such a driver is taken
+// only when SDL_VIDEODRIVER asks for it (as the tests do).
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr &&
+         (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+bool AskedFor(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
 }
 
 }  // namespace
@@ -22,10 +34,8 @@ Window::Window(int width, int height) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
     return;
   }
-  // SDL falls back to its drivers without a screen when the display cannot be
-  // reached; chosen by name, they are what the person asked for.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !Named("SDL_VIDEODRIVER")) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ShowsNothing(driver) && !AskedFor(driver)) {
     noDisplay_ = true;
     error_ = "no display";
     return;
