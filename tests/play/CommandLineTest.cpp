@@ -38,8 +38,8 @@ class PlayCommand : public ::testing::Test {
   }
   ~PlayCommand() override { fs::remove_all(root_); }
 
-  // Runs the program in the work folder with `environment` set (a value of
-  // "" removes the variable); no display unless one is given.
+  // Runs the program in the work folder with `environment` set; no display
+  // unless the environment names one.
   Outcome Run(const std::vector<std::string>& args,
               const std::map<std::string, std::string>& environment = {}) {
     const pid_t pid = fork();
