@@ -53,6 +53,15 @@ std::string BrokenMessageRule(const ScriptError& error, int first, int last) {
   return "";
 }
 
+// Line `number` of the text, counted from 1, without its newline.
+std::string_view LineOf(std::string_view text, int number) {
+  for (int line = 1; line < number && !text.empty(); ++line) {
+    const std::size_t newline = text.find('\n');
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+  }
+  return text.substr(0, text.find('\n'));
+}
+
 std::vector<Step> WithoutLines(std::vector<Step> steps) {
   for (Step& step : steps) step.line = 0;
   return steps;
@@ -102,7 +111,8 @@ std::string BrokenStepLines(const std::vector<Step>& steps, int lines) {
 
 // Printed and read again, the steps are the same, one a line; printed again,
 // the text is the same.
-std::string BrokenRoundTrip(const std::vector<Step>& steps, const ScenarioLanguage& language) {
+std::string BrokenRoundTrip(std::string_view text, const std::vector<Step>& steps,
+                            const ScenarioLanguage& language) {
   const std::string printed = language.print(steps);
   const ParsedScript reread = language.parse(printed, kScenarioFile);
   if (reread.error) {
@@ -116,10 +126,15 @@ std::string BrokenRoundTrip(const std::vector<Step>& steps, const ScenarioLangua
   const std::vector<Step> expected = WithoutLines(steps);
   const std::vector<Step> read = WithoutLines(again);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (read[i] != expected[i] || again[i].line != static_cast<int>(i) + 1) {
-      return "step " + std::to_string(i + 1) + ", " + Shown(simcmd::PrintStep(steps[i])) +
-             ", read back from its printed line as " + Shown(simcmd::PrintStep(again[i])) +
-             " at line " + std::to_string(again[i].line);
+    const int printedLine = static_cast<int>(i) + 1;
+    if (read[i] != expected[i]) {
+      return "the step of line " + std::to_string(steps[i].line) + ", " +
+             Shown(LineOf(text, steps[i].line)) + ", printed as " +
+             Shown(LineOf(printed, printedLine)) + ", reads back as another step";
+    }
+    if (again[i].line != printedLine) {
+      return "the step printed at line " + std::to_string(printedLine) + " reads back from line " +
+             std::to_string(again[i].line);
     }
   }
   if (const std::string reprinted = language.print(again); reprinted != printed) {
@@ -133,7 +148,7 @@ std::string BrokenAcceptanceRule(std::string_view text, const ParsedScript& pars
   const std::vector<Step>& steps = parsed.script.steps;
   if (steps.empty()) return "a text without steps is accepted";
   if (std::string broken = BrokenStepLines(steps, LineCount(text)); !broken.empty()) return broken;
-  return BrokenRoundTrip(steps, language);
+  return BrokenRoundTrip(text, steps, language);
 }
 
 }  // namespace
