@@ -22,6 +22,7 @@ struct TextTally {
   std::uint64_t refused = 0;
   std::size_t longestMessage = 0;
   ~TextTally() {
+    if (accepted + refused == 0) return;  // a merge's outer process reads none itself
     std::fprintf(stderr,
                  "scenario-fuzz: %llu texts accepted, %llu refused, longest message %zu bytes, "
                  "every rule held\n",

@@ -4,7 +4,9 @@
 // of its lines and stays short; and the steps it accepts, written out by the
 // printer, read back as the same steps and print as the same text again.
 // The fuzz target checks them on every input; the tests check them on the
-// corpus and on readers and printers broken on purpose.
+// corpus and on readers and printers broken on purpose. What a program
+// checks before it reads a file (its size, a file that is no regular file)
+// is the program's own, tested with its other mistakes.
 #include <cstddef>
 #include <string>
 #include <string_view>
