@@ -35,6 +35,7 @@ packages=(
   "strip-nondeterminism:/usr/bin/strip-nondeterminism"
   "libarchive-zip-perl:/usr/bin/crc32"
   "libsdl2-dev:/usr/include/SDL2/SDL.h"
+  "libxxhash-dev:/usr/include/xxhash.h"
   "xdotool:/usr/bin/xdotool"
   "imagemagick:/usr/bin/import"
   "clang-format-14:/usr/bin/clang-format-14"

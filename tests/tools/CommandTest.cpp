@@ -25,6 +25,7 @@
 #include "sim/World.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/Transcript.h"
+#include "tools/scenario/FolderLock.h"
 #include "tools/scenario/InputNames.h"
 #include "tools/scenario/OwnFiles.h"
 
@@ -240,7 +241,9 @@ TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   EXPECT_TRUE(Has(transcript, "PED::CREATE_PED("));
   EXPECT_TRUE(Has(ReadFile(out / "calls.txt"), "PED::CREATE_PED("));
   // The mark lists what the run wrote, and nothing of the staging is left.
-  const std::vector<std::string> marked = simcmd::ReadOwnList(out / simcmd::kOutputMark);
+  const simcmd::OwnMark mark(out, simcmd::kOutputProgram);
+  const std::vector<std::string> marked = mark.names();
+  for (const std::string& name : marked) EXPECT_TRUE(mark.IsOurs(name)) << name;
   EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
             (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png",
                                    "transcript.txt", "calls.txt"}));
@@ -288,17 +291,78 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
   }
 }
 
-TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUp) {
+TEST_F(Command, AnEarlierRunsFileEditedByHandIsReplacedOnlyWhenForced) {
   ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  // No process has that number (it is above the system's limit).
-  const fs::path stale = work_ / "out" / ".newspaper-sim-staging-999999999";
-  fs::create_directories(stale);
-  WriteFile(stale / "transcript.txt", "half");
-  WriteFile(stale / "01-half.png", "half");
+  // Edited to the same size: only its content tells it from the run's.
+  std::string transcript = ReadFile(work_ / "out" / "transcript.txt");
+  transcript[transcript.size() / 2] ^= 0x20;
+  WriteFile(work_ / "out" / "transcript.txt", transcript);
+  WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
+  WriteFile(work_ / "next.scenario", "place 100\nwait 1\n");
+  const auto before = Tree();
+  const Outcome refused = Run({"--out", "out", "next.scenario"});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_TRUE(Has(refused.err,
+                  "--out out: holds my-notes.txt, not written by newspaper-sim (and 1 "
+                  "more); move it away, give a new or empty folder, or --force"))
+      << refused.err;
+  EXPECT_EQ(Tree(), before);
+  fs::remove(work_ / "out" / "my-notes.txt");
+  const Outcome edited = Run({"--out", "out", "next.scenario"});
+  EXPECT_EQ(edited.exitStatus, 2);
+  EXPECT_TRUE(Has(edited.err,
+                  "--out out: holds transcript.txt, changed since newspaper-sim "
+                  "wrote it;"))
+      << edited.err;
+  WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
+
+  const Outcome forced = Run({"--out", "out", "--force", "next.scenario"});
+  ASSERT_EQ(forced.exitStatus, 0) << forced.err;
+  EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "Scenario next.scenario"))
+      << "a file of the run's name is replaced";
+  EXPECT_EQ(ReadFile(work_ / "out" / "my-notes.txt"), "what I saw") << "the rest is left alone";
+  EXPECT_FALSE(fs::exists(work_ / "out" / "01-earlier.png")) << "the earlier run's own goes";
+  // The user's file stays the user's: the next run refuses it again.
+  const Outcome after = Run({"--out", "out", "next.scenario"});
+  EXPECT_EQ(after.exitStatus, 2);
+  EXPECT_TRUE(Has(after.err, "holds my-notes.txt, not written by newspaper-sim;")) << after.err;
+}
+
+TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUpWhateverProcessHasItsNumberNow) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  // No process has the first number (it is above the system's limit); the
+  // second is a live process, this test, as when a killed run's number is
+  // given to another process.
+  for (const long owner : {999999999L, static_cast<long>(getpid())}) {
+    SCOPED_TRACE(owner);
+    const fs::path stale = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(owner));
+    fs::create_directories(stale);
+    WriteFile(stale / "transcript.txt", "half");
+    WriteFile(stale / "01-half.png", "half");
+    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+  }
+}
+
+TEST_F(Command, AFolderAnotherRunIsWritingIntoIsRefusedWhileItRuns) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  const auto before = Tree();
+  {
+    // The lock another run holds, as the kernel keeps it for that process.
+    const simcmd::FolderLock other(work_ / "out", simcmd::FolderLock::Wait::No);
+    ASSERT_TRUE(other.held()) << other.error();
+    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_TRUE(Has(outcome.err,
+                    "--out out: another newspaper-sim is writing into it; let it end, "
+                    "or give another folder"))
+        << outcome.err;
+    EXPECT_EQ(Tree(), before);
+  }
   const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
-  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
-  EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+  EXPECT_EQ(outcome.exitStatus, 0) << "the lock goes with its holder: " << outcome.err;
 }
 
 TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {

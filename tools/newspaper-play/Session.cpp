@@ -1,6 +1,7 @@
 #include "tools/newspaper-play/Session.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
 // Every call log of ours starts with the first frame's calls.
-constexpr const char* kCallLogStart = "frame 0  ";
+constexpr const char* kProgram = "newspaper-play";
 
 }  // namespace
 
@@ -96,17 +97,31 @@ std::string Session::FailureText() const {
   return simcmd::PrintStep(*failure->step) + ": " + failure->why;
 }
 
-bool Session::Start() {
-  if (!options_.recordFile.empty() &&
-      !simcmd::AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
-    error_ = options_.recordFile +
-             " is there and is no recording of newspaper-play: left alone, give another name";
-    return false;
+// The recording and the call log, closed, are noted as this program's own,
+// so that the next run may replace them.
+void Session::Finish() {
+  recorder_.Finish();
+  game_.WriteOutCalls();
+  calls_.flush();
+  if (!writesFiles_) return;
+  for (const std::string& file : {options_.recordFile, options_.callsFile}) {
+    std::string problem;
+    std::error_code absent;
+    if (file.empty() || !std::filesystem::exists(file, absent)) continue;
+    if (!simcmd::RecordOwnFile(file, kProgram, problem))
+      std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
   }
-  if (!options_.callsFile.empty() && !simcmd::AbsentOrOurs(options_.callsFile, kCallLogStart)) {
-    error_ = options_.callsFile +
-             " is there and is no call log of newspaper-play: left alone, give another name";
-    return false;
+}
+
+Session::~Session() { Finish(); }
+
+bool Session::Start() {
+  for (const std::string& file : {options_.recordFile, options_.callsFile}) {
+    if (file.empty()) continue;
+    if (auto refusal = simcmd::RefusalToReplace(file, kProgram)) {
+      error_ = *refusal;
+      return false;
+    }
   }
   if (!options_.scenarioFile.empty()) {
     std::ifstream in(options_.scenarioFile, std::ios::binary);
@@ -124,6 +139,7 @@ bool Session::Start() {
     }
     scenarioSteps_ = std::move(parsed.script.steps);
   }
+  writesFiles_ = true;
   return Restart();
 }
 

@@ -39,14 +39,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: newspaper-sim [--out DIR] [--plugin PATH] [SCENARIO_FILE]\n"
+    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [SCENARIO_FILE]\n"
     "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
     "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
     "call log into DIR.\n"
     "\n"
     "  --out DIR        where the run's files go (default: out). DIR must be empty, missing, or\n"
-    "                   hold an earlier run of this command; only that run's files are replaced.\n"
+    "                   hold an earlier run of this command; only that run's files are replaced,\n"
+    "                   and only while they are as it wrote them.\n"
+    "  --force          writes into DIR even when it holds other files: those of the run's names\n"
+    "                   are replaced, the rest are left alone\n"
     "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
     "  --print-default  prints the built-in scenario\n"
     "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
@@ -59,6 +62,7 @@ enum class Action { Run, Help, Version, List, PrintDefault };
 struct Options {
   Action action = Action::Run;
   std::string out = "out";
+  bool force = false;
   std::optional<std::string> plugin;
   std::optional<std::string> scenarioFile;
 };
@@ -79,6 +83,8 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       } else {
         options.plugin = argv[++i];
       }
+    } else if (arg == "--force") {
+      options.force = true;
     } else if (const auto action = actions.find(arg); action != actions.end()) {
       options.action = action->second;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -205,7 +211,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", warning.Text().c_str());
 
   CatchStopSignals();
-  simcmd::OutputFolder out(options.out);
+  simcmd::OutputFolder out(options.out, options.force);
   if (!out.ok()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;
