@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,8 @@ class Command : public ::testing::Test {
       const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, 1);
       dup2(err, 2);
+      if (asUser_ >= 0 && (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
+        _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -106,7 +109,8 @@ class Command : public ::testing::Test {
   // Every file and folder under the work folder, with the files' contents.
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
-    for (const auto& entry : fs::recursive_directory_iterator(work_)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(work_, fs::directory_options::skip_permission_denied)) {
       const std::string name = fs::relative(entry.path(), work_).string();
       tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
     }
@@ -122,6 +126,7 @@ class Command : public ::testing::Test {
 
   fs::path root_;
   fs::path work_;
+  int asUser_ = -1;  // the user id the command runs as, when not the test's own
 };
 
 // ---- Refused before any frame runs ----------------------------------------
@@ -196,6 +201,26 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
   }
+}
+
+TEST_F(Command, AFolderOneHasNoRightsToSaysTheSystemsOwnReason) {
+  // Root may go anywhere: the command then runs as the user "nobody".
+  constexpr int kNobody = 65534;
+  if (geteuid() == 0) asUser_ = kNobody;
+  WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
+  fs::create_directories(work_ / "locked");
+  fs::permissions(work_ / "locked", fs::perms::none);
+  const auto before = Tree();
+  for (const std::string& out :
+       std::vector<std::string>{"locked/x", "locked/x/y", (work_ / "locked" / "x").string()}) {
+    SCOPED_TRACE(out);
+    const Outcome outcome = Run({"--out", out, "good.scenario"});
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_TRUE(Has(outcome.err, "--out " + out + ": cannot make the folder: Permission denied"))
+        << outcome.err;
+    EXPECT_EQ(Tree(), before);
+  }
+  fs::permissions(work_ / "locked", fs::perms::owner_all);
 }
 
 TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
