@@ -542,4 +542,23 @@ TEST_F(Command, MemoryStaysFlatHoweverManyFramesRun) {
       << "every call is written out";
 }
 
+TEST_F(Command, MemoryStaysFlatHoweverManyStepsRun) {
+  // One frame a step, as a recording of a long session reads.
+  const auto oneFrameSteps = [](int steps) {
+    std::string text = "place 1000\n";
+    for (int i = 0; i < steps; ++i) text += "wait 1\n";
+    return text;
+  };
+  WriteFile(work_ / "few.scenario", oneFrameSteps(3000));
+  WriteFile(work_ / "many.scenario", oneFrameSteps(150000));
+  const Outcome few = Run({"--out", "few", "few.scenario"});
+  const Outcome many = Run({"--out", "many", "many.scenario"});
+  ASSERT_EQ(few.exitStatus, 0) << few.err;
+  ASSERT_EQ(many.exitStatus, 0) << many.err;
+  EXPECT_TRUE(Has(many.out, "150000 frames")) << many.out;
+  // Kept in memory, the steps would take some 300 bytes each, 40 MB here.
+  EXPECT_LT(many.maxResidentKb - few.maxResidentKb, 16 * 1024)
+      << "few " << few.maxResidentKb << " kB, many " << many.maxResidentKb << " kB";
+}
+
 }  // namespace

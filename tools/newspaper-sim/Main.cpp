@@ -17,10 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "preview/Frame.h"
@@ -32,6 +30,7 @@
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/scenario/DefaultPlugin.h"
 #include "tools/scenario/NameList.h"
+#include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace {
@@ -131,15 +130,46 @@ int StopAsAsked(int signal) {
   return 128 + signal;
 }
 
-// The scenario's text, or what keeps it from being read.
-std::optional<std::string> ReadScenario(const std::string& file, std::string& text) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) return file + ": is a directory";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return file + ": cannot read it: " + std::strerror(errno);
-  std::stringstream content;
-  content << in.rdbuf();
-  text = content.str();
+// Where the scenario's lines come from: the file named, or the built-in one.
+class ScenarioLines {
+ public:
+  explicit ScenarioLines(const std::optional<std::string>& file)
+      : name_(file.value_or(simcmd::kDefaultScenarioFile)) {
+    if (file) file_.emplace(*file);
+  }
+  const std::string& name() const { return name_; }
+  // Why the file cannot be read, if it cannot.
+  std::optional<std::string> problem() const {
+    if (file_ && !file_->ok()) return file_->error();
+    return std::nullopt;
+  }
+  // The lines from the first, until the end or a stop signal.
+  simcmd::LineSource FromTheStart() {
+    if (!file_) return simcmd::LinesOf(simcmd::kDefaultScenario);
+    file_->Rewind();
+    return [this](std::string& line) { return g_stopSignal == 0 && file_->ReadLine(line); };
+  }
+
+ private:
+  std::string name_;
+  std::optional<simcmd::ScenarioFile> file_;
+};
+
+// The scenario read through once before anything runs: a mistake anywhere
+// in it is found before a frame runs or a file is written. Only what the run
+// needs to know ahead is kept: how many pictures it takes.
+std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader) {
+  while (reader.Next()) {
+    for (const simcmd::ScriptError& warning : reader.TakeWarnings())
+      std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  }
+  if (reader.error()) return reader.error()->Text();
+  if (!reader.framesRun() && g_stopSignal == 0) {
+    return simcmd::ScriptError{reader.file(), 0,
+                               "no steps that play a frame (a run needs a wait, walk, press, "
+                               "hold or hold-prompt)"}
+        .Text();
+  }
   return std::nullopt;
 }
 
@@ -183,6 +213,7 @@ int Main(int argc, char** argv) {
     case Action::Run:
       break;
   }
+  CatchStopSignals();  // from here on, so that Ctrl+C stops the reading of a file too
   const std::string plugin =
       options.plugin.value_or(simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM));
   if (std::error_code error; !fs::is_regular_file(plugin, error)) {
@@ -193,47 +224,56 @@ int Main(int argc, char** argv) {
     return 2;
   }
 
-  std::string text = simcmd::kDefaultScenario;
-  std::string file = simcmd::kDefaultScenarioFile;
-  if (options.scenarioFile) {
-    file = *options.scenarioFile;
-    if (const auto problem = ReadScenario(file, text)) {
-      std::fprintf(stderr, "%s\n", problem->c_str());
-      return 1;
-    }
-  }
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(text, file);
-  if (parsed.error) {
-    std::fprintf(stderr, "%s\n", parsed.error->Text().c_str());
+  ScenarioLines lines(options.scenarioFile);
+  if (const auto problem = lines.problem()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
     return 1;
   }
-  for (const simcmd::ScriptError& warning : parsed.warnings)
-    std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  simcmd::ScenarioReader check(lines.FromTheStart(), lines.name());
+  const auto mistake = CheckScenario(check);
+  if (g_stopSignal != 0) return StopAsAsked(g_stopSignal);
+  if (const auto problem = mistake ? mistake : lines.problem()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
 
-  CatchStopSignals();
   simcmd::OutputFolder out(options.out, options.force);
   if (!out.ok()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;
   }
-  simcmd::RunFiles files(out, file);
+  simcmd::RunFiles files(out, lines.name());
   simcmd::RunSinks sinks = files.sinks();
   sinks.stop = &g_stopSignal;
-  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin, sinks);
+  // Read again as it runs, a step at a time; its warnings were said above.
+  simcmd::ScenarioReader reader(lines.FromTheStart(), lines.name());
+  const simcmd::StepFeed steps{.file = lines.name(),
+                               .snapshots = check.snapshots(),
+                               .next = [&reader] {
+                                 auto step = reader.Next();
+                                 reader.TakeWarnings();
+                                 return step;
+                               }};
+  const simcmd::RunResult run = simcmd::RunScenario(steps, plugin, sinks);
   if (g_stopSignal != 0) {
     out.Discard();
     std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n", options.out.c_str());
     return StopAsAsked(g_stopSignal);
   }
-  if (run.error) {
-    std::fprintf(stderr, "%s\n", run.error->Text().c_str());
+  // A file changed while it ran is refused as a mistake would be.
+  const std::optional<std::string> failure =
+      run.error     ? run.error->Text()
+      : reader.error() ? reader.error()->Text()
+                       : lines.problem();
+  if (failure) {
+    std::fprintf(stderr, "%s\n", failure->c_str());
     return 1;
   }
   if (!files.Finish(run) || !out.Commit()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 1;
   }
-  PrintSummary(file, run, files, out);
+  PrintSummary(lines.name(), run, files, out);
   return 0;
 }
 
