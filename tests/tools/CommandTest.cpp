@@ -2,9 +2,9 @@
 // output folder it may write into and the files it must never touch, being
 // stopped midway, and its memory over a long run.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,7 +78,8 @@ class Command : public ::testing::Test {
       const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, 1);
       dup2(err, 2);
-      if (asUser_ >= 0 && (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
+      if (asUser_ >= 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
         _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);

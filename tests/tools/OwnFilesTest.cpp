@@ -52,48 +52,55 @@ TEST_F(OwnFiles, OnlyAnAbsentPathOrTheProgramsOwnUnchangedFileMayBeReplaced) {
   const std::string recording = "# Recorded by newspaper-play\nwait 3\n";
   const Case cases[] = {
       {"no file there", [](OwnFiles& t) { return t.folder_ / "new.scenario"; }, nullptr},
-      {"its own, unchanged", [&](OwnFiles& t) { return t.Ours("a.scenario", recording); },
-       nullptr},
-      {"a user's file", [](OwnFiles& t) {
+      {"its own, unchanged", [&](OwnFiles& t) { return t.Ours("a.scenario", recording); }, nullptr},
+      {"a user's file",
+       [](OwnFiles& t) {
          WriteFile(t.folder_ / "notes.scenario", "my notes\n");
          return t.folder_ / "notes.scenario";
        },
        "was not written by newspaper-play"},
-      {"an empty file of the user's", [](OwnFiles& t) {
+      {"an empty file of the user's",
+       [](OwnFiles& t) {
          WriteFile(t.folder_ / "empty.scenario", "");
          return t.folder_ / "empty.scenario";
        },
        "was not written by newspaper-play"},
-      {"its own, edited to the same size", [&](OwnFiles& t) {
+      {"its own, edited to the same size",
+       [&](OwnFiles& t) {
          const fs::path path = t.Ours("b.scenario", recording);
          WriteFile(path, "# Recorded by newspaper-play\nwait 4\n");
          return path;
        },
        "was changed since newspaper-play wrote it"},
-      {"its own, cut short", [&](OwnFiles& t) {
+      {"its own, cut short",
+       [&](OwnFiles& t) {
          const fs::path path = t.Ours("c.scenario", recording);
          fs::resize_file(path, 10);
          return path;
        },
        "was changed since newspaper-play wrote it"},
-      {"its own, added to", [&](OwnFiles& t) {
+      {"its own, added to",
+       [&](OwnFiles& t) {
          const fs::path path = t.Ours("d.scenario", recording);
          std::ofstream(path, std::ios::app) << "press Enter\n";
          return path;
        },
        "was changed since newspaper-play wrote it"},
-      {"a link to its own file", [&](OwnFiles& t) {
+      {"a link to its own file",
+       [&](OwnFiles& t) {
          t.Ours("e.scenario", recording);
          fs::create_symlink("e.scenario", t.folder_ / "link.scenario");
          return t.folder_ / "link.scenario";
        },
        "is no file newspaper-play wrote"},
-      {"a folder", [](OwnFiles& t) {
+      {"a folder",
+       [](OwnFiles& t) {
          fs::create_directory(t.folder_ / "calls.txt");
          return t.folder_ / "calls.txt";
        },
        "is no file newspaper-play wrote"},
-      {"its own, but noted by another program", [&](OwnFiles& t) {
+      {"its own, but noted by another program",
+       [&](OwnFiles& t) {
          const fs::path path = t.folder_ / "f.scenario";
          WriteFile(path, recording);
          std::string error;
@@ -136,10 +143,15 @@ TEST_F(OwnFiles, AMarkWrittenByHandOrOfAnOlderFormVouchesForNothing) {
   WriteFile(folder_ / "b.txt", "abc");
   WriteFile(folder_ / "c.txt", "abc");
   WriteFile(folder_ / ".newspaper-play-files",
-            "a.txt\n"                             // a bare name, as marks once were
-            "4 " + digest + " b.txt\n"            // the wrong size
-            "3 " + digest.substr(1) + " c.txt\n"  // not a digest
-            "3 " + digest + " ../a.txt\n");       // not a name in the folder
+            "a.txt\n"  // a bare name, as marks once were
+            "4 " +
+                digest +
+                " b.txt\n"  // the wrong size
+                "3 " +
+                digest.substr(1) +
+                " c.txt\n"  // not a digest
+                "3 " +
+                digest + " ../a.txt\n");  // not a name in the folder
   const simcmd::OwnMark mark(folder_, kProgram);
   EXPECT_EQ(mark.names(), std::vector<std::string>{"b.txt"}) << "the only line of the mark's form";
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) EXPECT_FALSE(mark.IsOurs(name)) << name;

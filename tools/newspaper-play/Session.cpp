@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
@@ -13,6 +12,7 @@
 #include "sim/World.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
+#include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/StepText.h"
 
 namespace play {
@@ -124,14 +124,11 @@ bool Session::Start() {
     }
   }
   if (!options_.scenarioFile.empty()) {
-    std::ifstream in(options_.scenarioFile, std::ios::binary);
-    if (!in) {
-      error_ = "cannot read the scenario file " + options_.scenarioFile;
+    simcmd::ScenarioFile file(options_.scenarioFile);
+    if (!file.ReadAll(scenarioText_)) {
+      error_ = file.error();
       return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    scenarioText_ = text.str();
     simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
     if (parsed.error) {
       error_ = parsed.error->Text();

@@ -29,6 +29,7 @@
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/scenario/DefaultPlugin.h"
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/NameList.h"
 #include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -87,9 +88,10 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
     } else if (const auto action = actions.find(arg); action != actions.end()) {
       options.action = action->second;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      return "unknown option " + simcmd::Escaped(arg);
     } else if (options.scenarioFile) {
-      return "one scenario file at a time, got " + *options.scenarioFile + " and " + arg;
+      return "one scenario file at a time, got " + simcmd::Escaped(*options.scenarioFile) +
+             " and " + simcmd::Escaped(arg);
     } else {
       options.scenarioFile = arg;
     }
@@ -175,7 +177,7 @@ std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader) {
 
 void PrintSummary(const std::string& file, const simcmd::RunResult& run,
                   const simcmd::RunFiles& files, const simcmd::OutputFolder& out) {
-  std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", file.c_str(),
+  std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", simcmd::Escaped(file).c_str(),
               simcmd::CountOf(run.framesRun, "frame").c_str(),
               simcmd::CountOf(run.papersBought, "paper").c_str(),
               preview::Cash(run.cashSpentCents).c_str(),
@@ -220,7 +222,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr,
                  "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with "
                  "--plugin PATH)\n",
-                 plugin.c_str());
+                 simcmd::Escaped(plugin).c_str());
     return 2;
   }
 
@@ -247,24 +249,23 @@ int Main(int argc, char** argv) {
   sinks.stop = &g_stopSignal;
   // Read again as it runs, a step at a time; its warnings were said above.
   simcmd::ScenarioReader reader(lines.FromTheStart(), lines.name());
-  const simcmd::StepFeed steps{.file = lines.name(),
-                               .snapshots = check.snapshots(),
-                               .next = [&reader] {
-                                 auto step = reader.Next();
-                                 reader.TakeWarnings();
-                                 return step;
-                               }};
+  const simcmd::StepFeed steps{
+      .file = lines.name(), .snapshots = check.snapshots(), .next = [&reader] {
+        auto step = reader.Next();
+        reader.TakeWarnings();
+        return step;
+      }};
   const simcmd::RunResult run = simcmd::RunScenario(steps, plugin, sinks);
   if (g_stopSignal != 0) {
     out.Discard();
-    std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n", options.out.c_str());
+    std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n",
+                 simcmd::Escaped(options.out).c_str());
     return StopAsAsked(g_stopSignal);
   }
   // A file changed while it ran is refused as a mistake would be.
-  const std::optional<std::string> failure =
-      run.error     ? run.error->Text()
-      : reader.error() ? reader.error()->Text()
-                       : lines.problem();
+  const std::optional<std::string> failure = run.error        ? run.error->Text()
+                                             : reader.error() ? reader.error()->Text()
+                                                              : lines.problem();
   if (failure) {
     std::fprintf(stderr, "%s\n", failure->c_str());
     return 1;

@@ -7,6 +7,7 @@
 #include <regex>
 #include <system_error>
 
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/OwnFiles.h"
 
 namespace simcmd {
@@ -90,7 +91,7 @@ void RemoveStaging(const fs::path& staging) {
 
 OutputFolder::OutputFolder(const std::string& shownAs, bool force)
     : shownAs_(shownAs),
-      named_("--out " + (shownAs.empty() ? std::string("\"\"") : shownAs)),
+      named_("--out " + (shownAs.empty() ? std::string("\"\"") : Escaped(shownAs))),
       force_(force) {
   if (!Check() || !Open() || !RefuseForeign()) return;
   std::error_code error;
@@ -186,7 +187,7 @@ bool OutputFolder::RefuseForeign() {
   std::error_code status;
   const bool changed = mark.Lists(foreign[0]) &&
                        fs::is_regular_file(fs::symlink_status(target_ / foreign[0], status));
-  Fail(named_ + ": holds " + foreign[0] +
+  Fail(named_ + ": holds " + Escaped(foreign[0]) +
        (changed ? ", changed since newspaper-sim wrote it" : ", not written by newspaper-sim") +
        (foreign.size() > 1 ? " (and " + std::to_string(foreign.size() - 1) + " more)"
                            : std::string()) +
@@ -211,7 +212,7 @@ fs::path OutputFolder::Staged(const std::string& fileName) {
 }
 
 std::string OutputFolder::Shown(const std::string& fileName) const {
-  return (fs::path(shownAs_) / fileName).string();
+  return Escaped((fs::path(shownAs_) / fileName).string());
 }
 
 bool OutputFolder::Commit() {

@@ -52,8 +52,8 @@ struct RunResult {
 // The steps of a run, handed over one at a time, so that a run of a
 // million steps keeps no more of them than one of ten.
 struct StepFeed {
-  std::string file;          // named in messages
-  long long snapshots = 0;   // how many snapshot steps will come, for the pictures' numbers
+  std::string file;         // named in messages
+  long long snapshots = 0;  // how many snapshot steps will come, for the pictures' numbers
   std::function<std::optional<Step>()> next;  // nothing after the last
 };
 // The steps of a script in memory (it must outlive the feed).

@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/FolderLock.h"
 
 namespace simcmd {
@@ -177,14 +178,15 @@ std::optional<std::string> RefusalToReplace(const fs::path& path, std::string_vi
   const fs::file_status status = fs::symlink_status(path, error);
   if (!fs::exists(status)) return std::nullopt;
   const std::string how = "; give another path, or --force to replace it";
+  const std::string shown = Escaped(path.string());
   if (!fs::is_regular_file(status))
-    return path.string() + ": is there and is no file " + std::string(program) + " wrote" + how;
+    return shown + ": is there and is no file " + std::string(program) + " wrote" + how;
   const OwnMark mark(FolderOf(path), program);
   const std::string name = path.filename().string();
   if (!mark.Lists(name))
-    return path.string() + ": is there and was not written by " + std::string(program) + how;
+    return shown + ": is there and was not written by " + std::string(program) + how;
   if (!mark.IsOurs(name))
-    return path.string() + ": was changed since " + std::string(program) + " wrote it" + how;
+    return shown + ": was changed since " + std::string(program) + " wrote it" + how;
   return std::nullopt;
 }
 

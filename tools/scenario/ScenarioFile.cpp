@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/scenario/Echo.h"
+
 namespace simcmd {
 namespace {
 
@@ -17,26 +19,26 @@ std::string TooLarge() {
 
 }  // namespace
 
-ScenarioFile::ScenarioFile(const std::string& path) : path_(path) {
+ScenarioFile::ScenarioFile(const std::string& path) : path_(Escaped(path)) {
   // Not blocking, so that opening a pipe no one writes to returns at once.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
-    error_ = path + ": cannot read it: " + std::strerror(errno);
+    error_ = path_ + ": cannot read it: " + std::strerror(errno);
     return;
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) {
-    error_ = path + ": cannot read it: " + std::strerror(errno);
+    error_ = path_ + ": cannot read it: " + std::strerror(errno);
   } else if (S_ISDIR(status.st_mode)) {
-    error_ = path + ": is a directory";
+    error_ = path_ + ": is a directory";
   } else if (!S_ISREG(status.st_mode)) {
-    error_ = path + ": is not a regular file (a device, a pipe or a socket); give a scenario file";
+    error_ = path_ + ": is not a regular file (a device, a pipe or a socket); give a scenario file";
   } else if (static_cast<std::uintmax_t>(status.st_size) > kLargestScenarioFile) {
-    error_ = path + ": " + TooLarge();
+    error_ = path_ + ": " + TooLarge();
   }
   if (!ok() || ::fcntl(descriptor, F_SETFL, 0) != 0 ||
       !(file_ = std::unique_ptr<std::FILE, Close>(::fdopen(descriptor, "rb")))) {
-    if (ok()) error_ = path + ": cannot read it: " + std::strerror(errno);
+    if (ok()) error_ = path_ + ": cannot read it: " + std::strerror(errno);
     ::close(descriptor);
   }
 }

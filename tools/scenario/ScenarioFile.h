@@ -34,7 +34,7 @@ class ScenarioFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
-  std::string path_;
+  std::string path_;  // as messages show it
   std::unique_ptr<std::FILE, Close> file_;
   std::uintmax_t read_ = 0;  // bytes so far, held to the limit should the file grow
   std::string error_;

@@ -338,29 +338,13 @@ bool Step::RunsFrames() const {
   }
 }
 
-std::string Echo(std::string_view word) {
-  constexpr std::size_t kLongest = 40;
-  std::string echoed;
-  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      echoed += escaped;
-    } else {
-      echoed += static_cast<char>(c);
-    }
-  }
-  if (word.size() > kLongest) echoed += "...";
-  return echoed;
-}
-
 std::string CountOf(long long count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 std::string ScriptError::Text() const {
-  return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+  const std::string where = Escaped(file);
+  return line > 0 ? where + ":" + std::to_string(line) + ": " + message : where + ": " + message;
 }
 
 ScenarioReader::ScenarioReader(LineSource nextLine, std::string file)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/InputNames.h"
 
 namespace simcmd {
@@ -98,7 +99,7 @@ class ScenarioReader {
   std::vector<ScriptError> TakeWarnings();
 
   const std::string& file() const { return file_; }
-  long long steps() const { return steps_; }  // read so far
+  long long steps() const { return steps_; }     // read so far
   bool framesRun() const { return framesRun_; }  // whether a step read so far runs frames
   long long snapshots() const { return static_cast<long long>(snapshotNames_.size()); }
 
@@ -121,9 +122,6 @@ class ScenarioReader {
 // text without any).
 ParsedScript ParseScenario(std::string_view text, const std::string& file);
 
-// A word of the scenario as a message quotes it: control bytes written as
-// \xNN, and cut after 40 characters ("...").
-std::string Echo(std::string_view word);
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);
 
