@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +137,7 @@ struct Refusal {
   const char* what;
   std::vector<std::string> args;
   int exitStatus;
-  const char* message;  // part of what it prints on standard error
+  std::string message;  // part of what it prints on standard error
 };
 
 TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
@@ -149,6 +150,17 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
   WriteFile(work_ / "comments.scenario", "# a walk, one day\n\n   # nothing yet\n");
   WriteFile(work_ / "endless.scenario", "place 0\nwalk 1e12 1e-3\n");
   WriteFile(work_ / "toolong.scenario", "wait 100001\n");
+  WriteFile(work_ / "set-up.scenario", "screen 1280 720\ncomplete MAR1\nplace 8\nhour 9\n");
+  WriteFile(work_ / "upper.scenario", "WAIT 0\n");
+  WriteFile(work_ / "time.scenario", "place 8\ntime 9:5\nwait 1\n");
+  WriteFile(work_ / "bytes.scenario", "wait 1\npress \x1B[2J\xFF\xC3\n");
+  // Outside the work folder, which the test reads whole: a pipe no one
+  // writes to, and a file past the limit (sparse: it takes no room).
+  const fs::path pipe = root_ / "pipe.scenario";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path huge = root_ / "huge.scenario";
+  WriteFile(huge, "wait 1\n");
+  fs::resize_file(huge, (64u << 20) + 1);
   const Refusal refusals[] = {
       {"an unknown option", {"--bogus", "good.scenario"}, 2, "unknown option --bogus"},
       {"an option without its value", {"good.scenario", "--out"}, 2, "--out needs a value"},
@@ -182,8 +194,37 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        "no plug-in at no-such.so"},
       {"a missing scenario", {"missing.scenario"}, 1, "missing.scenario: cannot read it"},
       {"a folder as the scenario", {"a-folder.scenario"}, 1, "a-folder.scenario: is a directory"},
-      {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps"},
-      {"a scenario of comments", {"comments.scenario"}, 1, "comments.scenario: no steps"},
+      {"a device", {"/dev/zero"}, 1, "/dev/zero: is not a regular file"},
+      {"a pipe", {pipe.string()}, 1, pipe.string() + ": is not a regular file"},
+      {"a file past the limit", {huge.string()}, 1, huge.string() + ": is larger than 64 MiB"},
+      {"a file name of stray bytes",
+       {"no\x1B[1m\xFF.scenario"},
+       1,
+       "no\\x1B[1m\\xFF.scenario: cannot read it"},
+      // A run that plays no frame pictures and records nothing: a file of
+      // set-up steps alone is as empty as one of comments.
+      {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps that play a frame"},
+      {"a scenario of comments",
+       {"comments.scenario"},
+       1,
+       "comments.scenario: no steps that play a frame"},
+      {"a scenario of set-up steps",
+       {"set-up.scenario"},
+       1,
+       "set-up.scenario: no steps that play a frame"},
+      {"a step word in capitals, with a mistake",
+       {"upper.scenario"},
+       1,
+       "upper.scenario:1: expected a number of frames"},
+      {"a time of one-digit minutes",
+       {"time.scenario"},
+       1,
+       "time.scenario:2: expected a time of day HH:MM"},
+      {"bytes a terminal would act on",
+       {"bytes.scenario"},
+       1,
+       "bytes.scenario:2: expected a control such as INPUT_GAME_MENU_DOWN, a key such as Down, "
+       "Enter, E or a pad button such as A, DpadDown, got '\\x1B[2J\\xFF\\xC3'"},
       {"a step past its limit",
        {"toolong.scenario"},
        1,
@@ -464,6 +505,26 @@ TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
   }
   for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"})
     EXPECT_TRUE(Has(outcome.out, mission)) << mission;
+  // Each control's line names every key and button bound to it (Esc as well
+  // as Backspace cancels).
+  const auto lineOf = [&](std::string_view control) {
+    const std::size_t at = outcome.out.find("  " + std::string(control) + " ");
+    return at == std::string::npos ? std::string()
+                                   : outcome.out.substr(at, outcome.out.find('\n', at) - at);
+  };
+  for (const simcmd::KeyBinding& key : simcmd::KeyBindings()) {
+    if (key.control.empty()) continue;
+    const std::string line = lineOf(key.control);
+    EXPECT_TRUE(Has(line, " " + std::string(key.key) + ",") ||
+                Has(line, " " + std::string(key.key) + " or"))
+        << key.key << " for " << key.control << ": " << line;
+  }
+  for (const simcmd::PadBinding& button : simcmd::PadBindings()) {
+    if (button.control.empty()) continue;
+    const std::string line = lineOf(button.control);
+    EXPECT_TRUE(Has(line, "pad button ") && Has(line, " " + std::string(button.button)))
+        << button.button << " for " << button.control << ": " << line;
+  }
   EXPECT_TRUE(Tree().empty()) << "no file was written for them";
 }
 

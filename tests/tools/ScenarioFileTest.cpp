@@ -69,9 +69,43 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},
         Mistake{"TimeWithTooManyParts", "time 9:05:00:00", 1, "a time of day"},
         Mistake{"TimeNotNumbers", "time nine:30", 1, "a time of day"},
+        Mistake{"TimeOfOneDigitMinutes", "time 9:5", 1, "got '9:5'"},
+        Mistake{"TimeOfOneDigitSeconds", "time 09:05:7", 1, "got '09:05:7'"},
+        Mistake{"TimeOfThreeDigitMinutes", "time 09:005", 1, "got '09:005'"},
+        Mistake{"TimeWithoutAnHour", "time :05", 1, "got ':05'"},
         Mistake{"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
         Mistake{"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
         Mistake{"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
+        Mistake{"StrayBytesAreEscaped", "press caf\xE9\xFF\xC3", 1, "got 'caf\\xE9\\xFF\\xC3'"},
+        Mistake{"OverlongAndSurrogateFormsAreEscaped", "press \xC0\xAF\xED\xA0\x80", 1,
+                "got '\\xC0\\xAF\\xED\\xA0\\x80'"},
+        Mistake{"TerminalCommandsOfTwoBytesAreEscaped",
+                "press a\xC2\x9B"
+                "2J",
+                1, "got 'a\\xC2\\x9B2J'"},
+        Mistake{"WholeCharactersAreKept", "press \xE6\x96\xB0\xE8\x81\x9E\xC3\xA9", 1,
+                "got '\xE6\x96\xB0\xE8\x81\x9E\xC3\xA9'"},
+        Mistake{"AWordIsCutAtACharacterNotInsideOne",
+                "press "
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0",
+                1,
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0\xE6\x96\xB0"
+                "...'"},
         Mistake{
             "ALongWordIsCut",
             "press "
@@ -124,6 +158,27 @@ TEST(ScenarioSteps, TheNewStepsRead) {
   EXPECT_TRUE(steps[1].flag) << "dies";
   EXPECT_FALSE(steps[2].flag) << "flees";
   EXPECT_EQ(steps[3].count, simcmd::kHoldPromptFrames);
+}
+
+TEST(ScenarioSteps, StepWordsAreMatchedIgnoringCase) {
+  const std::string lower =
+      "screen 1280 720\nplace 8\nwalk 4 2\nwait 3\npress enter\nhold e 4\nhold-prompt \"Buy "
+      "Paper\" 9\nkey shift down\nhour 9\ntime 09:30\ncomplete MAR1\ndevice gamepad\nseller "
+      "flees\nsnapshot a\n";
+  const std::string mixed =
+      "SCREEN 1280 720\nPlace 8\nWALK 4 2\nWait 3\nPRESS ENTER\nHold E 4\nHOLD-PROMPT \"Buy "
+      "Paper\" 9\nKey Shift DOWN\nHOUR 9\nTime 09:30\nCOMPLETE mar1\nDevice GAMEPAD\nSeller "
+      "FLEES\nSNAPSHOT a\n";
+  const simcmd::ParsedScript expected = ParseScenario(lower, "lower.scenario");
+  const simcmd::ParsedScript parsed = ParseScenario(mixed, "mixed.scenario");
+  ASSERT_FALSE(expected.error.has_value()) << expected.error->Text();
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  ASSERT_EQ(parsed.script.steps.size(), 14u);
+  for (std::size_t i = 0; i < parsed.script.steps.size(); ++i) {
+    simcmd::Step step = parsed.script.steps[i];
+    if (step.kind == StepKind::Complete) step.name = "MAR1";  // the mission as written
+    EXPECT_EQ(step, expected.script.steps[i]) << "line " << i + 1;
+  }
 }
 
 TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {
