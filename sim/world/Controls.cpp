@@ -8,6 +8,7 @@ namespace sim {
 void Controls::Tap(std::string_view controlName) { Tap(NameHash(controlName)); }
 
 void Controls::Install(Host& host) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("PAD::IS_USING_KEYBOARD_AND_MOUSE",
           [this](NativeContext& call) { call.ReturnBool(usingKeyboard); });
   // A control answers in the group of the device in use; a disabled control

@@ -6,6 +6,7 @@
 namespace sim {
 
 void Prompts::Install(Host& host, const Controls& controls) {
+  host.OnEndFrame([this] { EndFrame(); });
   controls_ = &controls;
   host.On("HUD::_UI_PROMPT_REGISTER_BEGIN", [this](NativeContext& call) {
     const std::int32_t id = nextId_++;
