@@ -108,6 +108,18 @@ class Command : public ::testing::Test {
 
   Outcome Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
 
+  // Runs the command and expects it refused with `exitStatus`, saying
+  // `message`, with nothing written, moved or removed.
+  void ExpectRefused(const std::vector<std::string>& args, int exitStatus,
+                     const std::string& message) {
+    const auto before = Tree();
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.exitStatus, exitStatus);
+    EXPECT_TRUE(Has(outcome.err, message)) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
+  }
+
   // Every file and folder under the work folder, with the files' contents.
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
@@ -234,14 +246,9 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        1,
        "endless.scenario:2: the walk from 0.0 to "},
   };
-  const auto before = Tree();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.what);
-    const Outcome outcome = Run(refusal.args);
-    EXPECT_EQ(outcome.exitStatus, refusal.exitStatus);
-    EXPECT_TRUE(Has(outcome.err, refusal.message)) << outcome.err;
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
+    ExpectRefused(refusal.args, refusal.exitStatus, refusal.message);
   }
 }
 
@@ -252,15 +259,13 @@ TEST_F(Command, AFolderOneHasNoRightsToSaysTheSystemsOwnReason) {
   WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
   fs::create_directories(work_ / "locked");
   fs::permissions(work_ / "locked", fs::perms::none);
-  const auto before = Tree();
   for (const std::string& out :
        std::vector<std::string>{"locked/x", "locked/x/y", (work_ / "locked" / "x").string()}) {
     SCOPED_TRACE(out);
-    const Outcome outcome = Run({"--out", out, "good.scenario"});
-    EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_TRUE(Has(outcome.err, "--out " + out + ": cannot make the folder: Permission denied"))
-        << outcome.err;
-    EXPECT_EQ(Tree(), before);
+    ExpectRefused(
+        {"--out", out, "good.scenario"}, 2,
+        "--out " + out +
+            ": cannot make the folder: Permission denied; give a folder you may write into");
   }
   fs::permissions(work_ / "locked", fs::perms::owner_all);
 }
@@ -366,21 +371,12 @@ TEST_F(Command, AnEarlierRunsFileEditedByHandIsReplacedOnlyWhenForced) {
   WriteFile(work_ / "out" / "transcript.txt", transcript);
   WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
   WriteFile(work_ / "next.scenario", "place 100\nwait 1\n");
-  const auto before = Tree();
-  const Outcome refused = Run({"--out", "out", "next.scenario"});
-  EXPECT_EQ(refused.exitStatus, 2);
-  EXPECT_TRUE(Has(refused.err,
-                  "--out out: holds my-notes.txt, not written by newspaper-sim (and 1 "
-                  "more); move it away, give a new or empty folder, or --force"))
-      << refused.err;
-  EXPECT_EQ(Tree(), before);
+  ExpectRefused({"--out", "out", "next.scenario"}, 2,
+                "--out out: holds my-notes.txt, not written by newspaper-sim (and 1 more); move "
+                "it away, give a new or empty folder, or --force");
   fs::remove(work_ / "out" / "my-notes.txt");
-  const Outcome edited = Run({"--out", "out", "next.scenario"});
-  EXPECT_EQ(edited.exitStatus, 2);
-  EXPECT_TRUE(Has(edited.err,
-                  "--out out: holds transcript.txt, changed since newspaper-sim "
-                  "wrote it;"))
-      << edited.err;
+  ExpectRefused({"--out", "out", "next.scenario"}, 2,
+                "--out out: holds transcript.txt, changed since newspaper-sim wrote it;");
   WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
 
   const Outcome forced = Run({"--out", "out", "--force", "next.scenario"});
@@ -415,18 +411,13 @@ TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUpWhateverProcessHasItsNu
 
 TEST_F(Command, AFolderAnotherRunIsWritingIntoIsRefusedWhileItRuns) {
   ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  const auto before = Tree();
   {
     // The lock another run holds, as the kernel keeps it for that process.
     const simcmd::FolderLock other(work_ / "out", simcmd::FolderLock::Wait::No);
     ASSERT_TRUE(other.held()) << other.error();
-    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
-    EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_TRUE(Has(outcome.err,
-                    "--out out: another newspaper-sim is writing into it; let it end, "
-                    "or give another folder"))
-        << outcome.err;
-    EXPECT_EQ(Tree(), before);
+    ExpectRefused({"--out", "out", "earlier.scenario"}, 2,
+                  "--out out: another newspaper-sim is writing into it; let it end, or give "
+                  "another folder");
   }
   const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
   EXPECT_EQ(outcome.exitStatus, 0) << "the lock goes with its holder: " << outcome.err;

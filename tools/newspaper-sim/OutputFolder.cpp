@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view kStagingPrefix = ".newspaper-sim-staging-";
 constexpr const char* kHowToGoOn = "give a new or empty folder, or --force to write into it anyway";
+constexpr const char* kAnotherFolder = "; give a folder you may write into";
 
 // The names of the files a run writes.
 bool IsRunFileName(const std::string& name) {
@@ -98,7 +99,8 @@ OutputFolder::OutputFolder(const std::string& shownAs, bool force)
   staging_ = target_ / (std::string(kStagingPrefix) + std::to_string(::getpid()));
   if (!fs::create_directory(staging_, error)) {
     Fail(named_ + ": cannot write into the folder: " +
-         (error ? error.message() : std::string("a folder of that name is in the way")));
+         (error ? error.message() : std::string("a folder of that name is in the way")) +
+         kAnotherFolder);
     staging_.clear();
   }
 }
@@ -144,7 +146,7 @@ bool OutputFolder::Open() {
   if (!fs::is_directory(target_, error)) {
     if (!fs::create_directories(target_, error)) {
       Fail(named_ + ": cannot make the folder: " +
-           (error ? error.message() : std::string("something is in the way")));
+           (error ? error.message() : std::string("something is in the way")) + kAnotherFolder);
       return false;
     }
     madeTarget_ = true;
@@ -155,7 +157,7 @@ bool OutputFolder::Open() {
     return false;
   }
   if (!lock_->held()) {
-    Fail(named_ + ": cannot open the folder: " + lock_->error());
+    Fail(named_ + ": cannot open the folder: " + lock_->error() + kAnotherFolder);
     return false;
   }
   CleanUpStaleStaging();
@@ -179,7 +181,7 @@ bool OutputFolder::RefuseForeign() {
     }
   }
   if (error) {
-    Fail(named_ + ": cannot read the folder: " + error.message());
+    Fail(named_ + ": cannot read the folder: " + error.message() + kAnotherFolder);
     return false;
   }
   if (foreign.empty() || force_) return true;
