@@ -448,6 +448,34 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
   }
 }
 
+TEST_F(Command, AScenarioCutShortWhileItRunsFailsTheRunAndLeavesTheOutputAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  // The steps after the first wait lie beyond what is read ahead of it.
+  const std::string start = "place 1000\nwait 100000\n";
+  std::string text = start;
+  for (int i = 0; i < 1000; ++i) text += "# a comment that takes room in the file\n";
+  WriteFile(work_ / "cut.scenario", text + "wait 1\nsnapshot late\n");
+  const auto before = Tree();
+  const pid_t pid = Start({"--out", "out", "cut.scenario"});
+  const fs::path staging = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fs::exists(staging / "calls.txt") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(fs::exists(staging)) << "the run never started";
+  fs::resize_file(work_ / "cut.scenario", start.size());
+  const Outcome outcome = Wait(pid);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(Has(outcome.err,
+                  "cut.scenario: changed while it ran (4 steps when checked, 2 when "
+                  "run); run it again"))
+      << outcome.err;
+  fs::remove(work_ / "cut.scenario");
+  auto after = Tree();
+  auto expected = before;
+  expected.erase("cut.scenario");
+  EXPECT_EQ(after, expected) << "the earlier run is as it was";
+}
+
 TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
   const auto sheetSize = [this](int pictures) {
     std::string text = "screen 320 240\nplace 100\n";

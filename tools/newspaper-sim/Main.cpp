@@ -263,9 +263,16 @@ int Main(int argc, char** argv) {
     return StopAsAsked(g_stopSignal);
   }
   // A file changed while it ran is refused as a mistake would be.
-  const std::optional<std::string> failure = run.error        ? run.error->Text()
-                                             : reader.error() ? reader.error()->Text()
-                                                              : lines.problem();
+  std::optional<std::string> failure = run.error        ? run.error->Text()
+                                       : reader.error() ? reader.error()->Text()
+                                                        : lines.problem();
+  if (!failure && reader.steps() != check.steps()) {
+    failure = simcmd::ScriptError{lines.name(), 0,
+                                  "changed while it ran (" + std::to_string(check.steps()) +
+                                      " steps when checked, " + std::to_string(reader.steps()) +
+                                      " when run); run it again"}
+                  .Text();
+  }
   if (failure) {
     std::fprintf(stderr, "%s\n", failure->c_str());
     return 1;
