@@ -126,7 +126,9 @@ class Command : public ::testing::Test {
     for (const auto& entry :
          fs::recursive_directory_iterator(work_, fs::directory_options::skip_permission_denied)) {
       const std::string name = fs::relative(entry.path(), work_).string();
-      tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+      tree[name] = entry.is_directory()      ? "(folder)"
+                   : entry.is_regular_file() ? ReadFile(entry.path())
+                                             : "(neither file nor folder)";
     }
     return tree;
   }
@@ -335,21 +337,25 @@ TEST_F(Command, ANewRunReplacesOnlyTheFilesOfTheRunBefore) {
 }
 
 TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
+  enum class Kind { File, Folder, Pipe };
   struct UsersThing {
     const char* what;
     const char* path;  // in out/
-    bool folder;
+    Kind kind;
   };
   for (const UsersThing& thing :
-       {UsersThing{"a file beside the run's", "my-notes.txt", false},
-        UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
+       {UsersThing{"a file beside the run's", "my-notes.txt", Kind::File},
+        UsersThing{"a folder in place of a file of the run's", "calls.txt", Kind::Folder},
+        UsersThing{"a pipe in place of the mark", ".newspaper-sim-files", Kind::Pipe}}) {
     SCOPED_TRACE(thing.what);
     fs::remove_all(work_ / "out");
     ASSERT_NO_FATAL_FAILURE(EarlierRun());
     fs::remove(work_ / "out" / thing.path);
-    if (thing.folder) {
+    if (thing.kind == Kind::Folder) {
       fs::create_directories(work_ / "out" / thing.path / "inside");
       WriteFile(work_ / "out" / thing.path / "inside" / "kept.txt", "mine");
+    } else if (thing.kind == Kind::Pipe) {
+      ASSERT_EQ(mkfifo((work_ / "out" / thing.path).c_str(), 0600), 0);
     } else {
       WriteFile(work_ / "out" / thing.path, "what I saw");
     }

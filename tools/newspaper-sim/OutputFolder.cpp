@@ -173,7 +173,7 @@ bool OutputFolder::RefuseForeign() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(target_, error)) {
     const std::string name = entry.path().filename().string();
-    if (name == markName) continue;
+    if (name == markName && entry.is_regular_file(error) && !entry.is_symlink(error)) continue;
     if (mark.IsOurs(name)) {
       oldFiles_.push_back(name);
     } else {

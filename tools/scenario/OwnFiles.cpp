@@ -78,6 +78,8 @@ std::string MarkName(std::string_view program) { return "." + std::string(progra
 // an older mark's bare name) vouches for nothing.
 OwnMark::OwnMark(fs::path folder, std::string_view program)
     : folder_(std::move(folder)), path_(folder_ / MarkName(program)), program_(program) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path_, error))) return;  // no mark, or none of ours
   std::ifstream in(path_, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
@@ -123,11 +125,12 @@ bool OwnMark::IsOurs(const std::string& name) const {
 bool OwnMark::Record(const std::string& name) { return Record(name, folder_ / name); }
 
 bool OwnMark::Record(const std::string& name, const fs::path& file) {
-  if (!IsPlainName(name)) return false;
   std::error_code error;
+  if (!IsPlainName(name) || !fs::is_regular_file(fs::symlink_status(file, error))) return false;
   const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return false;
   const auto digest = DigestOf(file);
-  if (error || !digest) return false;
+  if (!digest) return false;
   Forget(name);
   entries_.push_back({size, *digest, name});
   return true;
