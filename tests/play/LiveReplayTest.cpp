@@ -279,6 +279,13 @@ TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {
     EXPECT_EQ(ReadFile(own), "my notes\n");
     fs::remove(own);
   }
+
+  // --force replaces a file of someone else's.
+  std::ofstream(options_.recordFile) << "my notes\n";
+  options_.force = true;
+  Start();
+  session_.reset();
+  EXPECT_EQ(ReadFile(options_.recordFile).rfind("# A session played in newspaper-play", 0), 0u);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
@@ -17,6 +17,7 @@
 #include "sim/World.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
+#include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/StepText.h"
 
 namespace play {
@@ -24,8 +25,8 @@ namespace {
 
 constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
-// Every call log of ours starts with the first frame's calls.
-constexpr const char* kCallLogStart = "frame 0  ";
+// The name its own files are noted under.
+constexpr const char* kProgram = "newspaper-play";
 
 }  // namespace
 
@@ -144,19 +145,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why OPTION's FILE may not be written, or nothing: a file that is there must
-// be a file of ours, unless --force.
-std::string NotOurs(const std::string& option, const std::string& file, std::string_view firstLine,
-                    const char* what, bool force) {
-  if (file.empty()) return "";
-  std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) return "";
-  if (!fs::is_regular_file(status))
-    return option + " " + simcmd::Escaped(file) + ": is not a file: give the path of a file";
-  if (force || simcmd::AbsentOrOurs(file, firstLine)) return "";
-  return option + " " + simcmd::Escaped(file) + ": is there and is no " + what +
-         " of newspaper-play: left alone (give another name, or --force to replace it)";
+// Why OPTION's FILE may not be written, or nothing: a file that is there
+// must be this program's own, as it wrote it, unless --force.
+std::string NotOurs(const std::string& option, const std::string& file, bool force) {
+  if (file.empty() || force) return "";
+  const auto refusal = simcmd::RefusalToReplace(file, kProgram);
+  return refusal ? option + " " + *refusal : "";
 }
 
 // Whether two paths name one file: by device and inode where both are there
@@ -180,20 +174,11 @@ std::string SnapshotFolderProblem(const std::string& folder) {
 }  // namespace
 
 bool Session::ReadScenario() {
-  const std::string shown = "--scenario " + simcmd::Escaped(options_.scenarioFile) + ": ";
-  std::error_code error;
-  if (fs::is_directory(options_.scenarioFile, error)) {
-    error_ = shown + "is a directory";
+  simcmd::ScenarioFile file(options_.scenarioFile);
+  if (!file.ReadAll(scenarioText_)) {
+    error_ = "--scenario " + file.error();
     return false;
   }
-  std::ifstream in(options_.scenarioFile, std::ios::binary);
-  if (!in) {
-    error_ = shown + "cannot read it: " + std::strerror(errno);
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  scenarioText_ = text.str();
   simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
   if (parsed.error) {
     error_ = parsed.error->Text();
@@ -209,21 +194,39 @@ std::string Session::FileProblem() {
     return "--record " + simcmd::Escaped(options_.recordFile) + " and --calls " +
            simcmd::Escaped(options_.callsFile) + " are one file: give each its own";
   }
-  for (const std::string& problem :
-       {NotOurs("--record", options_.recordFile, kRecordingHeader, "recording", options_.force),
-        NotOurs("--calls", options_.callsFile, kCallLogStart, "call log", options_.force),
-        SnapshotFolderProblem(options_.snapshotDir)}) {
+  for (const std::string& problem : {NotOurs("--record", options_.recordFile, options_.force),
+                                     NotOurs("--calls", options_.callsFile, options_.force),
+                                     SnapshotFolderProblem(options_.snapshotDir)}) {
     if (!problem.empty()) return problem;
   }
   if (!options_.scenarioFile.empty() && scenarioSteps_.empty() && !ReadScenario()) return error_;
   return "";
 }
 
+// The recording and the call log, closed, are noted as this program's own,
+// so that the next run may replace them.
+void Session::Finish() {
+  recorder_.Finish();
+  game_.WriteOutCalls();
+  calls_.flush();
+  if (!writesFiles_) return;
+  for (const std::string& file : {options_.recordFile, options_.callsFile}) {
+    std::string problem;
+    std::error_code absent;
+    if (file.empty() || !std::filesystem::exists(file, absent)) continue;
+    if (!simcmd::RecordOwnFile(file, kProgram, problem))
+      std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
+  }
+}
+
+Session::~Session() { Finish(); }
+
 bool Session::Start() {
   if (std::string problem = FileProblem(); !problem.empty()) {
     error_ = problem;
     return false;
   }
+  writesFiles_ = true;
   if (!options_.callsFile.empty()) {
     calls_.open(options_.callsFile, std::ios::binary | std::ios::trunc);
     if (!calls_) {

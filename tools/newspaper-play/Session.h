@@ -45,6 +45,9 @@ struct StartStep {
 class Session {
  public:
   explicit Session(Options options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // What keeps the session from starting with its files, before anything is
   // written or loaded: the scenario cannot be read or is wrong, the recording
@@ -62,13 +65,12 @@ class Session {
   bool PlayFrame();
   // The frame just played, to be drawn.
   FrameToDraw Picture();
-  // Writes the step still open.
-  void Finish() { recorder_.Finish(); }
+  // Writes the step still open and notes the files written as this program's.
+  void Finish();
   // Unloads the plug-in and starts the module at `modulePath` in a fresh game
   // with the player at the same place, the clock at the same time and the
   // same missions completed, and records that restart. When the new module
-  // cannot start, the one before starts again so, and this is false with
-  // `why` saying what went wrong.
+  // cannot start, the one before starts again so, and this is false.
   // `said` is what happened, for the terminal.
   bool Reload(const std::string& modulePath, const std::string& shownName, std::string& said);
   // A note in the world panel, until the next developer action: what
@@ -114,6 +116,7 @@ class Session {
   std::string notice_;                         // the last developer action, shown in the caption
   std::optional<preview::PanelSection> note_;  // a longer word, shown in the panel
   bool help_ = false;
+  bool writesFiles_ = false;  // past the check that the recording and call log may be replaced
   bool paused_ = false;
   bool stepOne_ = false;
   bool snapshot_ = false;
