@@ -7,7 +7,8 @@ namespace sim {
 World::World(Host& host) {
   texts.Install(host);
   controls.Install(host);
-  prompts.Install(host, controls);
+  lockOn.Attach(controls, peds);
+  prompts.Install(host, controls, peds, lockOn);
   streaming.Install(host);
   peds.Install(host, streaming);
   map.Install(host);

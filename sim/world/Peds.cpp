@@ -47,6 +47,12 @@ std::vector<const PedState*> Peds::ScriptPeds() const {
   return made;
 }
 
+std::int32_t Peds::TargetGroupOwner(std::int32_t group) const {
+  const std::int32_t handle = group - kPromptGroupBase;
+  const bool made = handle >= kFirstHandle && handle < nextHandle_;
+  return made ? handle : 0;
+}
+
 void Peds::Remove(std::int32_t handle) {
   if (handle != playerHandle_) peds_.erase(handle);
 }

@@ -78,7 +78,7 @@ TEST(ScenarioStepRun, TheSellerCannotDieBeforeHeIsMade) {
 
 TEST(ScenarioStepRun, HoldPromptWaitsForThePromptToBeMade) {
   // The first frame makes the prompt, the seller's model loads, then the hold.
-  const simcmd::RunResult run = RunSteps("time 10:00\nplace 5\nhold-prompt \"Buy Paper\"\n");
+  const simcmd::RunResult run = RunSteps("time 10:00\nplace 5\nfocus\nhold-prompt \"Buy Paper\"\n");
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
   EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1) << "the menu opened";
   EXPECT_LE(run.framesRun, simcmd::kHoldPromptFrames);
@@ -96,7 +96,7 @@ TEST(ScenarioStepRun, HoldPromptGivesUpAtItsLimit) {
 
 TEST(ScenarioStepRun, OnAGamepadThePadsButtonsBuyAPaper) {
   const simcmd::RunResult run = RunSteps(
-      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nhold-prompt \"Buy "
+      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nfocus\nhold-prompt \"Buy "
       "Paper\"\n"
       "press DpadDown\npress A\nwait 2\nsnapshot bought\n");
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();

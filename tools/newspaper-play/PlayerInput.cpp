@@ -25,6 +25,9 @@ void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool 
     case Use::Message:
       Instant("key " + std::string(binding.input) + " down");
       break;
+    case Use::LockOn:
+      if (lockOnHeld_.insert(&binding).second && lockOnHeld_.size() == 1) Instant("focus");
+      break;
     case Use::None:
       break;
   }
@@ -34,6 +37,8 @@ void PlayerInput::Up(const Binding& binding) {
   walkKeys_.erase(&binding);
   if (binding.use == Use::Message) {
     Instant("key " + std::string(binding.input) + " up");
+  } else if (binding.use == Use::LockOn) {
+    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty()) Instant("unfocus");
   } else if (binding.use == Use::Hold) {
     if (holding_ == &binding) holdReleased_ = true;
     for (Queued& queued : queue_) {
@@ -92,6 +97,7 @@ void PlayerInput::Clear() {
   holding_ = nullptr;
   holdReleased_ = false;
   walkKeys_.clear();
+  lockOnHeld_.clear();
   stick_ = Walk::None;
   device_ = Device::Keyboard;
 }

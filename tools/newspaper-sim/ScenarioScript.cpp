@@ -88,8 +88,8 @@ std::optional<int> Whole(const std::string& word) {
 // ---- The steps ------------------------------------------------------------
 
 constexpr const char* kStepNames =
-    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, "
-    "seller, snapshot";
+    "screen, place, walk, wait, press, hold, hold-prompt, focus, unfocus, key, hour, time, "
+    "complete, device, seller, snapshot";
 
 class StepReader {
  public:
@@ -106,6 +106,8 @@ class StepReader {
     if (verb == "press") return Press();
     if (verb == "hold") return Hold();
     if (verb == "hold-prompt") return HoldPrompt();
+    if (verb == "focus") return Bare(StepKind::Focus, "focus");
+    if (verb == "unfocus") return Bare(StepKind::Unfocus, "unfocus");
     if (verb == "key") return Key();
     if (verb == "hour") return Hour();
     if (verb == "time") return Time();
@@ -277,6 +279,12 @@ class StepReader {
     if (word(1) != "keyboard" && word(1) != "gamepad") return "'keyboard' or 'gamepad', " + Got(1);
     step_.flag = word(1) == "keyboard";
     return "";
+  }
+
+  // A step of one word.
+  std::string Bare(StepKind kind, const char* usage) {
+    step_.kind = kind;
+    return ArgumentCount(0, 0, usage);
   }
 
   std::string Seller() {
