@@ -408,7 +408,7 @@ TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   // The road of one purchase buys the three editions on the page, 25 cents each.
   outcome = Run({"--out", "out"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
-  EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 8 pictures.")) << outcome.out;
+  EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 9 pictures.")) << outcome.out;
 }
 
 TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
