@@ -213,6 +213,36 @@ TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
   EXPECT_EQ(Tree(), before);
 }
 
+// The seller's prompt is on screen only while the player locks on to him
+// within range: a hold-prompt that cannot be done says at its line why.
+TEST_F(Command, AHoldPromptOffScreenNamesItsLineAndWhyAndTheLockOnBuysAPaper) {
+  struct Case {
+    const char* steps;
+    const char* why;  // empty: the run buys one paper
+  };
+  const Case cases[] = {
+      {"place 80\nfocus\nhold-prompt \"Buy Paper\"\npress Enter\n",
+       "go.scenario:5: the prompt \"Buy Paper\" is not on screen at frame 3: the seller is 80.0 "
+       "units away, beyond lock-on range"},
+      {"place 2\nhold-prompt \"Buy Paper\"\npress Enter\n",
+       "go.scenario:4: the prompt \"Buy Paper\" is not on screen at frame 3: the player is not "
+       "locking on to the seller; add `focus`"},
+      {"place 2\nfocus\nhold-prompt \"Buy Paper\"\npress Enter\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    WriteFile(work_ / "go.scenario", std::string("complete MAR1\ntime 10:00\n") + c.steps);
+    const Outcome outcome = Run({"--out", "out", "go.scenario"});
+    if (*c.why != '\0') {
+      EXPECT_EQ(outcome.exitStatus, 1);
+      EXPECT_TRUE(Has(outcome.err, c.why)) << outcome.err;
+    } else {
+      EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+      EXPECT_TRUE(Has(outcome.out, "1 paper bought, $0.25 spent")) << outcome.out;
+    }
+  }
+}
+
 // ---- The output folder ------------------------------------------------------
 
 TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
