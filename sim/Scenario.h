@@ -16,6 +16,11 @@ struct PedState;
 
 // The spot where the game's newspaper seller stands.
 inline constexpr Position kSellerSpot{-4129.051f, -4326.522f, 1.234f};
+// The plug-in's distances about him: he is made for a player within 90 of
+// the spot, removed beyond 110, and greets a player within 6.5 of him.
+inline constexpr float kSellerMadeWithin = 90.0f;
+inline constexpr float kSellerRemovedBeyond = 110.0f;
+inline constexpr float kSellerGreetsWithin = 6.5f;
 
 // The story missions whose completion puts an old edition on the seller's
 // page, in the page's order (Nos. 72 to 75).

@@ -104,6 +104,11 @@ PromptState* Prompts::Find(std::int32_t id) {
   return found != prompts_.end() ? &found->second : nullptr;
 }
 
+const PromptState* Prompts::Find(std::int32_t id) const {
+  auto found = prompts_.find(id);
+  return found != prompts_.end() ? &found->second : nullptr;
+}
+
 PromptState* Prompts::FindByText(std::string_view text) {
   for (auto it = prompts_.rbegin(); it != prompts_.rend(); ++it) {
     if (!it->second.deleted && it->second.text == text) return &it->second;

@@ -56,6 +56,7 @@ class Prompts {
 
   // Null when no prompt has that id.
   PromptState* Find(std::int32_t id);
+  const PromptState* Find(std::int32_t id) const;
   // The newest prompt with that label that is not deleted, or null.
   PromptState* FindByText(std::string_view text);
   const std::map<std::int32_t, PromptState>& all() const { return prompts_; }

@@ -2,6 +2,7 @@
 // module, it is on screen, fills and opens his page only while the player
 // holds the lock-on control within range of him. The menu's own prompts are
 // in no ped's group and show as they always do.
+#include <ostream>
 #include <string>
 
 #include "sim/NameHash.h"
@@ -18,6 +19,8 @@ struct LockOnCase {
   bool lockOn;
   bool shown;  // the prompt is on screen, fills and opens the page
 };
+
+void PrintTo(const LockOnCase& c, std::ostream* out) { *out << c.name; }
 
 class SellerLockOnTest : public simtest::SellerScenarioTest,
                          public ::testing::WithParamInterface<LockOnCase> {
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockOnCase{"NearNotLockedOn", 2.0f, false, false},
                       LockOnCase{"LockedOnBeyondRange", 20.0f, true, false},
                       LockOnCase{"LockedOnFromAcrossTheWay", 80.0f, true, false}),
-    [](const ::testing::TestParamInfo<LockOnCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LockOnCase>& param) { return std::string(param.param.name); });
 
 class SellerHoldTest : public SellerLockOnTest {};
 
