@@ -36,9 +36,9 @@ build-demo: setup
 	cmake --preset sim >/dev/null
 	cmake --build --preset sim -j $(JOBS) --target newspaper-sim
 
-demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/
+demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/, with an animation
 	@echo "Built dist/NewspaperSeller.asi"
-	build/sim/tools/newspaper-sim/newspaper-sim --out out
+	build/sim/tools/newspaper-sim/newspaper-sim --out out --animation
 
 # Every step of the run goes through scripts/test-step.sh, which records it; the
 # last line counts them all: the tests of every ctest preset one by one, and

@@ -245,6 +245,30 @@ TEST_F(Command, AHoldPromptOffScreenNamesItsLineAndWhyAndTheLockOnBuysAPaper) {
 
 // ---- The output folder ------------------------------------------------------
 
+// With --animation the run also writes an animated WebP: every second frame
+// run, one animation frame each, listed in the mark like the other files.
+TEST_F(Command, TheAnimationHoldsEverySecondFrameOfTheRun) {
+  WriteFile(work_ / "nine.scenario", "place 100\nwait 9\n");
+  Outcome outcome = Run({"--out", "plain", "nine.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(work_ / "plain" / "animation.webp")) << "only when asked for";
+
+  outcome = Run({"--animation", "--out", "out", "nine.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(Has(outcome.out, "Animation:     out/animation.webp")) << outcome.out;
+  const std::string webp = ReadFile(work_ / "out" / "animation.webp");
+  ASSERT_GT(webp.size(), 16u);
+  EXPECT_EQ(webp.substr(0, 4), "RIFF");
+  EXPECT_EQ(webp.substr(8, 4), "WEBP");
+  EXPECT_TRUE(Has(webp, "ANIM")) << "an animation, not a still";
+  int frames = 0;
+  for (auto at = webp.find("ANMF"); at != std::string::npos; at = webp.find("ANMF", at + 4))
+    ++frames;
+  EXPECT_EQ(frames, 5) << "frames 1, 3, 5, 7 and 9 of nine (the clock moves in each)";
+  const std::vector<std::string> marked = simcmd::ReadMark(work_ / "out" / simcmd::kOutputMark);
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "animation.webp"), marked.end());
+}
+
 TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   WriteFile(work_ / "test.scenario",
             "screen 1280 720\nplace 100\nwalk 80 5\nsnapshot near\nwait 1\nsnapshot later\n");

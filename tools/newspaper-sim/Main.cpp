@@ -5,6 +5,7 @@
 //   contact-sheet.png   all of them on one sheet
 //   transcript.txt      frame by frame, what happened in the world
 //   calls.txt           every native call, by the game's names
+//   animation.webp      with --animation, the run as an animated picture
 //   .newspaper-sim-files the mark: the files above, which the next run replaces
 // It writes only into a new or empty folder or one holding nothing but its
 // own earlier run, and refuses any other before a frame runs (exit status 2);
@@ -38,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: newspaper-sim [--out DIR] [--plugin PATH] [SCENARIO_FILE]\n"
+    "usage: newspaper-sim [--out DIR] [--plugin PATH] [--animation] [SCENARIO_FILE]\n"
     "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
     "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
@@ -47,6 +48,8 @@ constexpr const char* kUsage =
     "  --out DIR        where the run's files go (default: out). DIR must be empty, missing, or\n"
     "                   hold an earlier run of this command; only that run's files are replaced.\n"
     "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
+    "  --animation      also writes animation.webp, the run as an animated picture (every\n"
+    "                   second frame, 960 pixels wide, at most a minute)\n"
     "  --print-default  prints the built-in scenario\n"
     "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
     "  --version        prints the version\n"
@@ -60,6 +63,7 @@ struct Options {
   std::string out = "out";
   std::optional<std::string> plugin;
   std::optional<std::string> scenarioFile;
+  bool animation = false;
 };
 
 // The options, or what is wrong with them.
@@ -78,6 +82,8 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       } else {
         options.plugin = argv[++i];
       }
+    } else if (arg == "--animation") {
+      options.animation = true;
     } else if (const auto action = actions.find(arg); action != actions.end()) {
       options.action = action->second;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -156,6 +162,7 @@ void PrintSummary(const std::string& file, const simcmd::RunResult& run,
     std::printf("  %s\n", out.Shown(picture).c_str());
   std::printf("Transcript:    %s\n", out.Shown("transcript.txt").c_str());
   std::printf("Native calls:  %s\n", out.Shown("calls.txt").c_str());
+  if (files.hasAnimation()) std::printf("Animation:     %s\n", out.Shown("animation.webp").c_str());
   if (files.hasSheet()) {
     std::printf("Look at the pictures: open %s\n", out.Shown("contact-sheet.png").c_str());
   } else {
@@ -217,7 +224,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;
   }
-  simcmd::RunFiles files(out, file);
+  simcmd::RunFiles files(out, file, options.animation);
   simcmd::RunSinks sinks = files.sinks();
   sinks.stop = &g_stopSignal;
   const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin, sinks);

@@ -48,6 +48,10 @@ class Run {
       }
       transcript_.StepStarts(step, host_.frame());
       if (!steps_.Do(step)) break;
+      if (!animationProblem_.empty()) {
+        Fail(step, animationProblem_);
+        break;
+      }
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
@@ -108,6 +112,18 @@ class Run {
       if (all[logCursor_].frame == frame) calls.push_back(&all[logCursor_]);
     }
     transcript_.FrameRun(frame, world(), calls);
+    if (sinks_.frame && (framesRun_ - 1) % std::max(1, sinks_.frameEvery) == 0) {
+      std::string problem;
+      if (!sinks_.frame(Picture(frame, "frame " + std::to_string(frame)), problem))
+        animationProblem_ = problem;
+    }
+  }
+
+  preview::Image Picture(int frame, const std::string& caption) {
+    const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
+                                     static_cast<double>(world().machine.screenHeight)};
+    return preview::RenderFrame(drawcalls::ReadFrameDrawing(host_.log(), frame),
+                                DescribeWorld(world(), caption), screen);
   }
 
   bool TakeSnapshot(const Step& step) {
@@ -115,10 +131,7 @@ class Run {
       return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
     const int frame = host_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
-    const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
-                                     static_cast<double>(world().machine.screenHeight)};
-    auto image = std::make_unique<preview::Image>(preview::RenderFrame(
-        drawcalls::ReadFrameDrawing(host_.log(), frame), DescribeWorld(world(), caption), screen));
+    auto image = std::make_unique<preview::Image>(Picture(frame, caption));
     char number[24];
     std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
     result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
@@ -141,6 +154,7 @@ class Run {
   std::size_t logCursor_ = 0;
   RunResult result_;
   int framesRun_ = 0;
+  std::string animationProblem_;  // the frame sink refused a frame
 };
 
 }  // namespace
