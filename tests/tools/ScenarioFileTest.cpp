@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"TimeWithTooManyParts", "time 9:05:00:00", 1, "a time of day"},
         Mistake{"TimeNotNumbers", "time nine:30", 1, "a time of day"},
         Mistake{"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
+        Mistake{"FocusOnSomething", "focus seller", 1, "'focus', got more words"},
+        Mistake{"UnfocusOnSomething", "wait 1\nunfocus now", 2, "'unfocus', got more words"},
         Mistake{"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
         Mistake{"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
         Mistake{
@@ -112,10 +114,11 @@ TEST(ScenarioFile, CompletingAMissionThatUnlocksNothingOrTooLateIsWarnedOf) {
 
 TEST(ScenarioSteps, TheNewStepsRead) {
   const simcmd::ParsedScript parsed = ParseScenario(
-      "time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\n", "new.scenario");
+      "time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\nfocus\nunfocus\n",
+      "new.scenario");
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const auto& steps = parsed.script.steps;
-  ASSERT_EQ(steps.size(), 4u);
+  ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].kind, StepKind::Time);
   EXPECT_EQ(steps[0].count, 6);
   EXPECT_EQ(steps[0].minute, 7);
@@ -124,6 +127,9 @@ TEST(ScenarioSteps, TheNewStepsRead) {
   EXPECT_TRUE(steps[1].flag) << "dies";
   EXPECT_FALSE(steps[2].flag) << "flees";
   EXPECT_EQ(steps[3].count, simcmd::kHoldPromptFrames);
+  EXPECT_EQ(steps[4].kind, StepKind::Focus);
+  EXPECT_EQ(steps[5].kind, StepKind::Unfocus);
+  EXPECT_FALSE(steps[4].RunsFrames()) << "the lock-on holds from the next frame on";
 }
 
 TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {

@@ -105,21 +105,32 @@ TEST(ScenarioStepRun, OnAGamepadThePadsButtonsBuyAPaper) {
       << "the second row, No. 73";
 }
 
-TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUse) {
+// The seller's prompt is in the picture only while the player locks on to
+// him, with the button of the device in use.
+TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUseWhileLockedOn) {
   struct DeviceCase {
     const char* device;
-    const char* button;
+    bool lockOn;
+    const char* button;  // null: no "Buy Paper" in the picture
   };
-  for (const DeviceCase& c : {DeviceCase{"keyboard", "E"}, DeviceCase{"gamepad", "Y"}}) {
-    const simcmd::RunResult run =
-        RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\nwait 40\n");
+  for (const DeviceCase& c :
+       {DeviceCase{"keyboard", true, "E"}, DeviceCase{"gamepad", true, "Y"},
+        DeviceCase{"keyboard", false, nullptr}, DeviceCase{"gamepad", false, nullptr}}) {
+    SCOPED_TRACE(std::string(c.device) + (c.lockOn ? ", locked on" : ", not locked on"));
+    const simcmd::RunResult run = RunSteps(std::string("time 10:00\ndevice ") + c.device +
+                                           "\nplace 3\n" + (c.lockOn ? "focus\n" : "") +
+                                           "wait 40\n");
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
     const preview::Scene scene = simcmd::DescribeWorld(World(), "");
     const auto buyPaper =
         std::find_if(scene.prompts.begin(), scene.prompts.end(),
                      [](const preview::PromptOnScreen& p) { return p.label == "Buy Paper"; });
-    ASSERT_NE(buyPaper, scene.prompts.end()) << c.device;
-    EXPECT_EQ(buyPaper->key, c.button) << c.device;
+    if (c.button == nullptr) {
+      EXPECT_EQ(buyPaper, scene.prompts.end());
+      continue;
+    }
+    ASSERT_NE(buyPaper, scene.prompts.end());
+    EXPECT_EQ(buyPaper->key, c.button);
   }
 }
 
