@@ -80,9 +80,9 @@ bool ReleaseDrawingCaches() {
 }
 
 Image ScaledToWidth(const Image& picture, int width) {
-  const int height = std::max(
-      1, static_cast<int>(std::lround(static_cast<double>(width) * picture.height() /
-                                      std::max(1, picture.width()))));
+  const int height =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * picture.height() /
+                                               std::max(1, picture.width()))));
   Image small(width, height);
   Painter painter(small);
   cairo_t* cr = painter.get();

@@ -19,8 +19,8 @@ struct MapPoint {
 };
 
 struct MapRing {
-  double radius = 0.0;  // world units, about the spot
-  std::string label;    // "90 made within"
+  double radius = 0.0;                                         // world units, about the spot
+  std::string label;                                           // "90 made within"
   enum class Kind { Presence, Seller } kind = Kind::Presence;  // the seller's own are his reach
 };
 
@@ -36,7 +36,6 @@ struct WorldMap {
 
 // The map in a square of `size` pixels at (x, y), its legend to the right
 // within `width` pixels in all.
-void PaintWorldMap(cairo_t* cr, const WorldMap& map, double x, double y, double size,
-                   double width);
+void PaintWorldMap(cairo_t* cr, const WorldMap& map, double x, double y, double size, double width);
 
 }  // namespace preview

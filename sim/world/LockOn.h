@@ -22,11 +22,11 @@ inline constexpr float kLockOnRange = 10.0f;
 
 // Why the player is not locked on to a ped.
 enum class LockOnMiss {
-  None,         // he is locked on to it
-  NotHolding,   // the player does not hold the lock-on control
-  Gone,         // the ped does not exist
-  OutOfRange,   // farther than kLockOnRange
-  NearerPed,    // another ped is nearer and takes the lock-on
+  None,        // he is locked on to it
+  NotHolding,  // the player does not hold the lock-on control
+  Gone,        // the ped does not exist
+  OutOfRange,  // farther than kLockOnRange
+  NearerPed,   // another ped is nearer and takes the lock-on
 };
 
 class LockOn {

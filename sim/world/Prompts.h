@@ -26,13 +26,13 @@ struct PromptState {
   bool standardMode = false;
   std::int32_t holdMilliseconds = 0;  // 0: not a hold prompt
   bool registered = false;            // register-end was called
-  bool visible = true;  // as the script set it; on screen also needs the lock-on
+  bool visible = true;                // as the script set it; on screen also needs the lock-on
   bool enabled = true;
   std::int32_t group = 0;
   bool deleted = false;
   // Completion the world decided for the current frame.
   bool standardCompleted = false;
-  bool holdForced = false;            // a scenario's shortcut, for the coming frame
+  bool holdForced = false;             // a scenario's shortcut, for the coming frame
   std::uint32_t heldMilliseconds = 0;  // the hold so far, before the coming frame
   // Frames in which the script was told the hold completed: in all, and in
   // the hold under way (more than one while the control stays held).

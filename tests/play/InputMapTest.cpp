@@ -171,8 +171,8 @@ TEST(PlayKeys, EachKeyAndButtonHasOneMeaning) {
 // The game's lock-on control, INPUT_INTERACT_LOCKON: the right mouse button
 // and the pad's left trigger, held.
 TEST(PlayKeys, TheRightMouseButtonAndLeftTriggerLockOn) {
-  for (const play::Binding* binding :
-       {play::ForMouseButton(SDL_BUTTON_RIGHT), play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)}) {
+  for (const play::Binding* binding : {play::ForMouseButton(SDL_BUTTON_RIGHT),
+                                       play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)}) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->use, Use::LockOn) << binding->label;
   }

@@ -132,10 +132,10 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_FALSE(live_.empty());
   EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
-  for (const char* step :
-       {"\nfocus\n", "\nhold E ", "\nunfocus\n", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
-        "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n",
-        "\nwalk 2 0.25\n", "\nwalk 4 0.25\n", "\nseller dies\n"}) {
+  for (const char* step : {"\nfocus\n", "\nhold E ", "\nunfocus\n", "\nkey Shift down\n",
+                           "\npress Down\n", "\npress Enter\n", "\ndevice gamepad\n", "\npress A\n",
+                           "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n", "\nwalk 2 0.25\n",
+                           "\nwalk 4 0.25\n", "\nseller dies\n"}) {
     EXPECT_NE(recording_.find(step), std::string::npos) << step << " in\n" << recording_;
   }
   // Two purchases of 25 cents.

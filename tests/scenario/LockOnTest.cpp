@@ -70,13 +70,15 @@ TEST_P(SellerLockOnTest, ThePromptShowsFillsAndOpensThePageOnlyWhileLockedOnInRa
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SellerLockOnTest,
-    ::testing::Values(LockOnCase{"NearAndLockedOn", 2.0f, true, true},
-                      LockOnCase{"NearNotLockedOn", 2.0f, false, false},
-                      LockOnCase{"LockedOnBeyondRange", 20.0f, true, false},
-                      LockOnCase{"LockedOnFromAcrossTheWay", 80.0f, true, false}),
-    [](const ::testing::TestParamInfo<LockOnCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SellerLockOnTest,
+                         ::testing::Values(LockOnCase{"NearAndLockedOn", 2.0f, true, true},
+                                           LockOnCase{"NearNotLockedOn", 2.0f, false, false},
+                                           LockOnCase{"LockedOnBeyondRange", 20.0f, true, false},
+                                           LockOnCase{"LockedOnFromAcrossTheWay", 80.0f, true,
+                                                      false}),
+                         [](const ::testing::TestParamInfo<LockOnCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 class SellerHoldTest : public SellerLockOnTest {};
 

@@ -49,8 +49,9 @@ struct Binding {
   DevKey dev = DevKey::None;
   std::string_view help;  // what it does, for the help
   bool withCtrl = false;  // only together with Ctrl
-  int mouseButton = 0;    // or a mouse button (SDL_BUTTON_RIGHT)
-  int padAxis = SDL_CONTROLLER_AXIS_INVALID;  // or a gamepad trigger, pressed past half way
+  // Or a mouse button (SDL_BUTTON_RIGHT), or a gamepad trigger pressed past half way.
+  int mouseButton = 0;
+  int padAxis = SDL_CONTROLLER_AXIS_INVALID;
 
   bool onPad() const {
     return padButton != SDL_CONTROLLER_BUTTON_INVALID || padAxis != SDL_CONTROLLER_AXIS_INVALID;

@@ -143,8 +143,8 @@ bool StepExecutor::HoldPrompt(const Step& step) {
 std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
   const sim::LockOn& lockOn = host_.world().lockOn;
   const sim::PedState* seller = scenario_.Seller();
-  const std::string who = seller != nullptr && seller->handle == ped ? "the seller"
-                                                                     : "ped " + std::to_string(ped);
+  const std::string who =
+      seller != nullptr && seller->handle == ped ? "the seller" : "ped " + std::to_string(ped);
   char text[200];
   switch (lockOn.MissOf(ped)) {
     case sim::LockOnMiss::None:

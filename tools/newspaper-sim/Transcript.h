@@ -1,12 +1,11 @@
 #pragma once
 // The readable account of a scenario run: frame by frame, what happened in
 // the world (seller made and removed, the player locking on, lines spoken,
-// sounds played, prompts shown, enabled and completed, the menu on screen, items granted, toasts and text
-// messages, weather, clock, camera, minimap and cash), each with the native
-// call that did it, by the game's name. Frames in which nothing happened are
-// left out. The recorder compares the world after each frame with the world
-// after the frame before, and writes each frame out once nothing more can be
-// added to it.
+// sounds played, prompts shown, enabled and completed, the menu on screen, items granted, toasts
+// and text messages, weather, clock, camera, minimap and cash), each with the native call that did
+// it, by the game's name. Frames in which nothing happened are left out. The recorder compares the
+// world after each frame with the world after the frame before, and writes each frame out once
+// nothing more can be added to it.
 #include <cstddef>
 #include <cstdint>
 #include <map>
