@@ -10,10 +10,12 @@
 
 #include "preview/Frame.h"
 #include "preview/Image.h"
+#include "preview/WorldPanel.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
-#include "tools/newspaper-play/LiveGame.h"
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "tools/scenario/GameSession.h"
+#include "tools/scenario/InputNames.h"
 
 namespace {
 
@@ -40,26 +42,52 @@ place 3
 wait 10
 )";
 
-bool StartGame(play::LiveGame& game, const char* scenario, benchmark::State& state) {
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(scenario, "bench");
-  if (parsed.error || !game.Start(parsed.script.steps)) {
-    state.SkipWithError(parsed.error ? parsed.error->Text().c_str() : game.error().c_str());
-    return false;
+// The game the play window runs, keeping each frame's draws as it does.
+class LiveGame {
+ public:
+  LiveGame()
+      : game_({.pluginPath = sim::DefaultPluginPath()},
+              {.frameRun = [this](int, const std::vector<const sim::LoggedCall*>& calls) {
+                drawing_ = drawcalls::ReadFrameDrawing(calls);
+              }}) {}
+
+  bool Start(const char* scenario, benchmark::State& state) {
+    const simcmd::ParsedScript parsed = simcmd::ParseScenario(scenario, "bench");
+    if (parsed.error) {
+      state.SkipWithError(parsed.error->Text().c_str());
+      return false;
+    }
+    for (const simcmd::Step& step : parsed.script.steps) {
+      if (!game_.Do(step)) {
+        state.SkipWithError(game_.failure()->why.c_str());
+        return false;
+      }
+    }
+    return true;
   }
-  return true;
-}
+  simcmd::GameSession& game() { return game_; }
+  const std::vector<drawcalls::DrawItem>& drawing() const { return drawing_; }
+
+ private:
+  std::vector<drawcalls::DrawItem> drawing_;
+  simcmd::GameSession game_;
+};
 
 preview::ScreenSize Screen(const sim::World& world) {
   return {static_cast<double>(world.machine.screenWidth),
           static_cast<double>(world.machine.screenHeight)};
 }
 
+preview::Scene Scene(const sim::World& world) {
+  return preview::DescribeWorld(world, "bench", simcmd::ButtonForPrompt);
+}
+
 void DrawFrame(benchmark::State& state, const char* scenario) {
-  play::LiveGame game(sim::DefaultPluginPath(), "");
-  if (!StartGame(game, scenario, state)) return;
-  const std::vector<drawcalls::DrawItem> drawing = game.lastDrawing();
-  const preview::Scene scene = simcmd::DescribeWorld(game.world(), "bench");
-  const preview::ScreenSize screen = Screen(game.world());
+  LiveGame live;
+  if (!live.Start(scenario, state)) return;
+  const std::vector<drawcalls::DrawItem> drawing = live.drawing();
+  const preview::Scene scene = Scene(live.game().world());
+  const preview::ScreenSize screen = Screen(live.game().world());
   for (auto _ : state) {
     preview::Image picture = preview::RenderFrame(drawing, scene, screen);
     benchmark::DoNotOptimize(picture.surface());
@@ -68,13 +96,13 @@ void DrawFrame(benchmark::State& state, const char* scenario) {
 }
 
 void GameThreadFrame(benchmark::State& state, const char* scenario) {
-  play::LiveGame game(sim::DefaultPluginPath(), "");
-  if (!StartGame(game, scenario, state)) return;
+  LiveGame live;
+  if (!live.Start(scenario, state)) return;
   const simcmd::ParsedScript wait = simcmd::ParseScenario("wait 1", "bench");
   for (auto _ : state) {
-    game.Do(wait.script.steps.front());
-    std::vector<drawcalls::DrawItem> drawing = game.lastDrawing();
-    preview::Scene scene = simcmd::DescribeWorld(game.world(), "bench");
+    live.game().Do(wait.script.steps.front());
+    std::vector<drawcalls::DrawItem> drawing = live.drawing();
+    preview::Scene scene = Scene(live.game().world());
     benchmark::DoNotOptimize(drawing.data());
     benchmark::DoNotOptimize(scene.panel.data());
   }

@@ -29,7 +29,7 @@ const std::vector<std::string> kAttachThenDetachCalls{
 
 // Runs frames, at least `minimumFrames`, until another thread has sent a
 // stream of Shift messages; returns the frames run.
-int RunFramesDuringKeyboardStorm(simtest::LoadedPlugin& plugin, int minimumFrames) {
+int RunFramesDuringKeyboardStorm(sim::LoadedPlugin& plugin, int minimumFrames) {
   e2e::KeyboardStorm storm(kShiftKey, 2000);
   EXPECT_TRUE(storm.started());
   EXPECT_NE(storm.threadId(), GetCurrentThreadId());
@@ -75,8 +75,8 @@ TEST_F(RealAsiTest, ScriptMainRunsOnAFiberOfItsOwnAndYieldsOncePerFrame) {
   host.On("ENTITY::FREEZE_ENTITY_POSITION", [&passes](sim::NativeContext& call) {
     passes.push_back({call.frame(), sim::CurrentFiber(), GetCurrentThreadId()});
   });
-  simtest::LoadedPlugin plugin;
-  ASSERT_TRUE(plugin.loaded());
+  sim::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.ready());
   plugin.RunFrames(10);
   EXPECT_EQ(plugin.framesRun(), 10);
   EXPECT_EQ(host.frame(), 10);
@@ -93,8 +93,8 @@ TEST_F(RealAsiTest, ScriptMainRunsOnAFiberOfItsOwnAndYieldsOncePerFrame) {
 }
 
 TEST_F(RealAsiTest, KeyboardMessagesArriveOnAnotherThreadWhileTheScriptRuns) {
-  simtest::LoadedPlugin plugin;
-  ASSERT_TRUE(plugin.loaded());
+  sim::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.ready());
   plugin.RunFrames(2);
   const DWORD sender = e2e::SendKeyFromOtherThread(kShiftKey, false);
   EXPECT_NE(sender, 0u);
@@ -111,8 +111,8 @@ TEST_F(RealAsiTest, LoadsRunsAndUnloadsTwentyTimesInOneProcess) {
     SCOPED_TRACE("run " + std::to_string(run + 1));
     sim::World& world = sim::Host::Reset().world();
     {
-      simtest::LoadedPlugin plugin;
-      ASSERT_TRUE(plugin.loaded());
+      sim::LoadedPlugin plugin;
+      ASSERT_TRUE(plugin.ready());
       e2e::KeyboardStorm storm(kShiftKey, 500);
       sim::Scenario scenario(world, [&plugin] { plugin.RunFrames(1); });
       scenario.PlacePlayer(3.0f);

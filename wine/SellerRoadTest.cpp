@@ -57,7 +57,7 @@ class SellerOnTheRealAsi : public simtest::SimTest {
   // From 100 away up to the seller, then the "Buy Paper" hold; the menu opens
   // in the frame run last.
   void WalkUpAndHoldBuyPaper() {
-    ASSERT_TRUE(plugin.loaded());
+    ASSERT_TRUE(plugin.ready());
     scenario.PlacePlayer(100.0f);
     scenario.RunFrames(3);
     ASSERT_EQ(scenario.Seller(), nullptr) << "the seller is there at 100 from his spot";
@@ -83,7 +83,7 @@ class SellerOnTheRealAsi : public simtest::SimTest {
     scenario.Unfocus();
   }
 
-  simtest::LoadedPlugin plugin;
+  sim::LoadedPlugin plugin;
   sim::Scenario scenario{world(), [this] { plugin.RunFrames(1); }};
   std::int32_t sellerPed = 0;
 };

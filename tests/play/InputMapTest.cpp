@@ -13,7 +13,7 @@
 #include "sim/NameHash.h"
 #include "tools/newspaper-play/InputMap.h"
 #include "tools/newspaper-play/Session.h"
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
 
 namespace {
 

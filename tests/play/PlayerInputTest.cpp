@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/newspaper-play/PlayerInput.h"
+#include "tools/scenario/StepText.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ using play::Walk;
 
 const play::Binding& Key(SDL_Scancode key) { return *play::ForKey(key); }
 const play::Binding& Pad(SDL_GameControllerButton button) { return *play::ForPadButton(button); }
+
+// The steps as a scenario file says them.
+std::vector<std::string> Printed(const std::vector<simcmd::Step>& steps) {
+  std::vector<std::string> lines;
+  for (const simcmd::Step& step : steps) lines.push_back(simcmd::PrintStep(step));
+  return lines;
+}
 
 class PlayerInputTest : public ::testing::Test {
  protected:
@@ -123,19 +131,19 @@ TEST_F(PlayerInputTest, ShiftIsAKeyboardMessageBeforeTheFrameItComesIn) {
   Down(SDL_SCANCODE_LSHIFT, true);
   Down(SDL_SCANCODE_DOWN);
   play::FramePlan plan = Next();
-  EXPECT_EQ(plan.instants, (std::vector<std::string>{"key Shift down"}));
+  EXPECT_EQ(Printed(plan.instants), (std::vector<std::string>{"key Shift down"}));
   EXPECT_EQ(plan.kind, Kind::Press);
   EXPECT_EQ(plan.input, "Down");
   Up(SDL_SCANCODE_LSHIFT);
   plan = Next();
-  EXPECT_EQ(plan.instants, (std::vector<std::string>{"key Shift up"}));
+  EXPECT_EQ(Printed(plan.instants), (std::vector<std::string>{"key Shift up"}));
   EXPECT_EQ(plan.kind, Kind::Idle);
 }
 
 TEST_F(PlayerInputTest, TheDeviceSwitchesWithTheFirstInputOfTheOther) {
   input_.Down(Pad(SDL_CONTROLLER_BUTTON_A), Device::Gamepad, false, false);
   play::FramePlan plan = Next();
-  EXPECT_EQ(plan.instants, (std::vector<std::string>{"device gamepad"}));
+  EXPECT_EQ(Printed(plan.instants), (std::vector<std::string>{"device gamepad"}));
   EXPECT_EQ(plan.kind, Kind::Press);
   EXPECT_EQ(plan.input, "A");
   EXPECT_EQ(plan.device, Device::Gamepad);
@@ -150,7 +158,7 @@ TEST_F(PlayerInputTest, TheDeviceSwitchesWithTheFirstInputOfTheOther) {
 
   Down(SDL_SCANCODE_RETURN);
   plan = Next();
-  EXPECT_EQ(plan.instants, (std::vector<std::string>{"device keyboard"}));
+  EXPECT_EQ(Printed(plan.instants), (std::vector<std::string>{"device keyboard"}));
   EXPECT_EQ(plan.input, "Enter");
   EXPECT_EQ(plan.device, Device::Keyboard);
 }
@@ -161,14 +169,14 @@ TEST_F(PlayerInputTest, TheLockOnIsHeldWhileTheMouseButtonOrTheTriggerIsDown) {
   const play::Binding& mouse = *play::ForMouseButton(SDL_BUTTON_RIGHT);
   const play::Binding& trigger = *play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
   input_.Down(mouse, Device::Keyboard, false, free_);
-  EXPECT_EQ(Next().instants, (std::vector<std::string>{"focus"}));
+  EXPECT_EQ(Printed(Next().instants), (std::vector<std::string>{"focus"}));
   input_.Down(trigger, Device::Keyboard, false, free_);
   input_.Down(trigger, Device::Keyboard, false, free_);  // the axis moves on past half way
   input_.Up(mouse);
   EXPECT_TRUE(Next().instants.empty()) << "the trigger still locks on";
   input_.Up(trigger);
   input_.Up(trigger);
-  EXPECT_EQ(Next().instants, (std::vector<std::string>{"unfocus"}));
+  EXPECT_EQ(Printed(Next().instants), (std::vector<std::string>{"unfocus"}));
 }
 
 TEST_F(PlayerInputTest, TheStickWalks) {

@@ -114,11 +114,4 @@ TEST(WalkTarget, IsTheNextQuarterThatWayNeverPastTheSpot) {
   for (const Case& c : cases) EXPECT_EQ(play::WalkTarget(c.from, c.walk), c.to) << c.from;
 }
 
-TEST(FloatText, ReadsBackAsTheSameFloat) {
-  for (float value : {7.25f, 0.25f, 2.7f, 19.0f, 0.1f}) {
-    EXPECT_EQ(std::stof(play::FloatText(value)), value) << play::FloatText(value);
-  }
-  EXPECT_EQ(play::FloatText(19.0f), "19");
-}
-
 }  // namespace

@@ -40,7 +40,7 @@ class SellerPagePicture : public ::testing::Test {
     run_ = new simcmd::RunResult(simcmd::RunScenario(parsed.script, sim::DefaultPluginPath()));
     ASSERT_FALSE(run_->error.has_value()) << run_->error->Text();
     ASSERT_EQ(run_->snapshots.size(), 2u);
-    opened_ = simcmd::ReadMenuOnScreen(sim::Host::Get().log().InFrame(run_->snapshots[0].frame));
+    opened_ = drawcalls::ReadMenuOnScreen(sim::Host::Get().log().InFrame(run_->snapshots[0].frame));
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -75,11 +75,11 @@ class SellerPagePicture : public ::testing::Test {
   static bool NearWhite(drawcalls::Rgba p) { return p.r > 230 && p.g > 230 && p.b > 230; }
 
   static simcmd::RunResult* run_;
-  static simcmd::MenuOnScreen opened_;
+  static drawcalls::MenuOnScreen opened_;
 };
 
 simcmd::RunResult* SellerPagePicture::run_ = nullptr;
-simcmd::MenuOnScreen SellerPagePicture::opened_;
+drawcalls::MenuOnScreen SellerPagePicture::opened_;
 
 TEST_F(SellerPagePicture, IsTakenAtTheSimulatedScreenSize) {
   EXPECT_EQ(Opened().width(), 1920);

@@ -18,17 +18,14 @@ class SellerScenarioTest : public SimTest {
   // The game on a primary screen of this size, which the module reads as it loads.
   SellerScenarioTest(int screenWidth, int screenHeight)
       : scene(world(), [this] { RunFrame(); }),
-        module_(LoadedOnScreen(screenWidth, screenHeight)) {}
+        plugin_(LoadedOnScreen(screenWidth, screenHeight)) {}
 
-  void SetUp() override { ASSERT_TRUE(module_.loaded()) << module_.error(); }
+  void SetUp() override { ASSERT_TRUE(plugin_->ready()) << plugin_->error(); }
 
   // One frame of the script; the first one starts ScriptMain.
-  void RunFrame() {
-    if (!runner_) NewRun();
-    runner_->RunFrame();
-  }
+  void RunFrame() { plugin_->RunFrame(); }
   // The host starts ScriptMain over on a new fiber and drops the old one.
-  void NewRun() { runner_ = std::make_unique<sim::ScriptRunner>(host.registeredScript()); }
+  void NewRun() { plugin_->RestartScript(); }
 
   // From 95 units out to 5 from the seller, 5 units a frame: he is made and greets.
   void WalkUpToSeller() {
@@ -66,14 +63,13 @@ class SellerScenarioTest : public SimTest {
   sim::Scenario scene;
 
  private:
-  sim::PluginModule LoadedOnScreen(int screenWidth, int screenHeight) {
+  std::unique_ptr<sim::LoadedPlugin> LoadedOnScreen(int screenWidth, int screenHeight) {
     world().machine.screenWidth = screenWidth;
     world().machine.screenHeight = screenHeight;
-    return sim::PluginModule(sim::DefaultPluginPath());
+    return std::make_unique<sim::LoadedPlugin>();
   }
 
-  sim::PluginModule module_{sim::DefaultPluginPath()};
-  std::unique_ptr<sim::ScriptRunner> runner_;  // dropped before the module unloads
+  std::unique_ptr<sim::LoadedPlugin> plugin_ = std::make_unique<sim::LoadedPlugin>();
 };
 
 }  // namespace simtest

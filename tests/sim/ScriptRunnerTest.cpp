@@ -26,8 +26,8 @@ TEST_F(ScriptRunnerTest, EachFrameRunsTheScriptUpToItsNextWait) {
 }
 
 TEST_F(ScriptRunnerTest, ThePlugInsScriptYieldsOncePerFrame) {
-  simtest::LoadedPlugin plugin;
-  ASSERT_TRUE(plugin.loaded());
+  sim::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.ready());
   plugin.RunFrames(5);
   EXPECT_EQ(plugin.framesRun(), 5);
   EXPECT_EQ(host.frame(), 5);
@@ -35,16 +35,16 @@ TEST_F(ScriptRunnerTest, ThePlugInsScriptYieldsOncePerFrame) {
 
 TEST_F(ScriptRunnerTest, StoppingARunAndLoadingAgainWorks) {
   for (int run = 0; run < 3; ++run) {
-    simtest::LoadedPlugin plugin;
-    ASSERT_TRUE(plugin.loaded());
+    sim::LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ready());
     plugin.RunFrames(2);
   }
   EXPECT_EQ(host.frame(), 6);
 }
 
 TEST_F(ScriptRunnerTest, KeyboardMessagesMayArriveFromAnotherThreadWhileTheScriptRuns) {
-  simtest::LoadedPlugin plugin;
-  ASSERT_TRUE(plugin.loaded());
+  sim::LoadedPlugin plugin;
+  ASSERT_TRUE(plugin.ready());
   std::thread keyboard([this] {
     for (int i = 0; i < 200; ++i) host.SendKeyboardMessage(16, i % 2 == 1);
   });

@@ -20,11 +20,13 @@
 #include <thread>
 #include <vector>
 
+#include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/InputNames.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/Transcript.h"
+#include "tools/scenario/InputNames.h"
+#include "tools/scenario/OwnFiles.h"
 
 namespace {
 
@@ -265,7 +267,7 @@ TEST_F(Command, TheAnimationHoldsEverySecondFrameOfTheRun) {
   for (auto at = webp.find("ANMF"); at != std::string::npos; at = webp.find("ANMF", at + 4))
     ++frames;
   EXPECT_EQ(frames, 5) << "frames 1, 3, 5, 7 and 9 of nine (the clock moves in each)";
-  const std::vector<std::string> marked = simcmd::ReadMark(work_ / "out" / simcmd::kOutputMark);
+  const std::vector<std::string> marked = simcmd::ReadOwnList(work_ / "out" / simcmd::kOutputMark);
   EXPECT_NE(std::find(marked.begin(), marked.end(), "animation.webp"), marked.end());
 }
 
@@ -292,7 +294,7 @@ TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   EXPECT_TRUE(Has(transcript, "PED::CREATE_PED("));
   EXPECT_TRUE(Has(ReadFile(out / "calls.txt"), "PED::CREATE_PED("));
   // The mark lists what the run wrote, and nothing of the staging is left.
-  const std::vector<std::string> marked = simcmd::ReadMark(out / simcmd::kOutputMark);
+  const std::vector<std::string> marked = simcmd::ReadOwnList(out / simcmd::kOutputMark);
   EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
             (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png",
                                    "transcript.txt", "calls.txt"}));
@@ -477,7 +479,7 @@ TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
   // A fresh world, as the run found it.
   const sim::World& fresh = sim::Host::Reset().world();
   const std::string clock =
-      simcmd::ClockText(fresh.clock.hour(), fresh.clock.minute(), fresh.clock.second());
+      preview::ClockText(fresh.clock.hour(), fresh.clock.minute(), fresh.clock.second());
   EXPECT_EQ(header.rfind("before the first step", 0), 0u) << header;
   EXPECT_TRUE(Has(header, "clock " + clock)) << header;
   EXPECT_FALSE(Has(header, "10:30")) << "the time the first step sets comes after it";

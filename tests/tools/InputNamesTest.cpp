@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sim/NameHash.h"
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
 
 namespace {
 

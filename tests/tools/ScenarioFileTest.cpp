@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sim/NameHash.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUseWhileLocke
         RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\n" +
                  (c.lockOn ? "focus\n" : "") + "wait 40\n");
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
-    const preview::Scene scene = simcmd::DescribeWorld(World(), "");
+    const preview::Scene scene = preview::DescribeWorld(World(), "", simcmd::ButtonForPrompt);
     const auto buyPaper =
         std::find_if(scene.prompts.begin(), scene.prompts.end(),
                      [](const preview::PromptOnScreen& p) { return p.label == "Buy Paper"; });

@@ -1,8 +1,8 @@
 #pragma once
 // The one table of what a person presses in the play window: each keyboard
 // key and gamepad button with what it does in the simulated game. Game keys
-// and buttons name a key or pad button of the input names (tools/newspaper-
-// sim/InputNames), so that the host's keyboard message and the controls the
+// and buttons name a key or pad button of the input names
+// (tools/scenario/InputNames), so that the host's keyboard message and the controls the
 // game binds to them come from that table, and a recorded session names its
 // inputs as a scenario file does. Walking and the developer keys are the
 // play window's own.

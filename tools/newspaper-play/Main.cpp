@@ -18,12 +18,12 @@
 #include <thread>
 
 #include "preview/Image.h"
-#include "sim/PluginModule.h"
 #include "sim/World.h"
 #include "tools/newspaper-play/Events.h"
 #include "tools/newspaper-play/FrameDrawer.h"
 #include "tools/newspaper-play/Session.h"
 #include "tools/newspaper-play/Window.h"
+#include "tools/scenario/DefaultPlugin.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool Size(const char* text, int& width, int& height) {
 }
 
 bool ReadOptions(int argc, char** argv, play::Options& options) {
-  options.pluginPath = sim::DefaultPluginPath();
+  options.pluginPath = simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") return false;

@@ -1,11 +1,13 @@
 #include "tools/newspaper-play/PlayerInput.h"
 
+#include "tools/scenario/MakeStep.h"
+
 namespace play {
 
 void PlayerInput::SwitchTo(Device device) {
   if (device == device_) return;
   device_ = device;
-  Instant(device == Device::Gamepad ? "device gamepad" : "device keyboard");
+  Instant(simcmd::make::UseDevice(device));
 }
 
 void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool playerFree) {
@@ -20,13 +22,14 @@ void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool 
   switch (binding.use) {
     case Use::Press:
     case Use::Hold:
-      queue_.push_back({"", &binding, false, device});
+      queue_.push_back({{}, &binding, false, device});
       break;
     case Use::Message:
-      Instant("key " + std::string(binding.input) + " down");
+      Instant(simcmd::make::Key(binding.input, true));
       break;
     case Use::LockOn:
-      if (lockOnHeld_.insert(&binding).second && lockOnHeld_.size() == 1) Instant("focus");
+      if (lockOnHeld_.insert(&binding).second && lockOnHeld_.size() == 1)
+        Instant(simcmd::make::LockOn(true));
       break;
     case Use::None:
       break;
@@ -36,9 +39,9 @@ void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool 
 void PlayerInput::Up(const Binding& binding) {
   walkKeys_.erase(&binding);
   if (binding.use == Use::Message) {
-    Instant("key " + std::string(binding.input) + " up");
+    Instant(simcmd::make::Key(binding.input, false));
   } else if (binding.use == Use::LockOn) {
-    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty()) Instant("unfocus");
+    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty()) Instant(simcmd::make::LockOn(false));
   } else if (binding.use == Use::Hold) {
     if (holding_ == &binding) holdReleased_ = true;
     for (Queued& queued : queue_) {

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "tools/newspaper-play/InputMap.h"
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace play {
 
@@ -21,7 +22,7 @@ using simcmd::Device;
 
 struct FramePlan {
   enum class Kind { Idle, Press, Hold, Walk };
-  std::vector<std::string> instants;  // steps that run no frame: "key Shift down", "hour 10"
+  std::vector<simcmd::Step> instants;  // steps that run no frame: `key Shift down`, `hour 10`
   Kind kind = Kind::Idle;
   std::string input;  // Press, Hold: the key or pad button, as scenario files name it
   Device device = Device::Keyboard;  // Press, Hold: the device in use, which names the input
@@ -38,8 +39,8 @@ class PlayerInput {
   void Up(const Binding& binding);
   // The gamepad's stick: which way it points, None when centred.
   void Stick(Walk walk) { stick_ = walk; }
-  // A step of the developer's that runs no frame, e.g. "hour 10".
-  void Instant(std::string step) { queue_.push_back({std::move(step), nullptr, false, device_}); }
+  // A step of the developer's that runs no frame, e.g. `hour 10`.
+  void Instant(simcmd::Step step) { queue_.push_back({std::move(step), nullptr, false, device_}); }
 
   // What the coming frame does.
   FramePlan Next(bool playerFree);
@@ -48,7 +49,7 @@ class PlayerInput {
 
  private:
   struct Queued {
-    std::string instant;
+    simcmd::Step instant;
     const Binding* binding = nullptr;  // a press, or the start of a hold
     bool released = false;             // a hold let go before it started
     Device device = Device::Keyboard;  // the device in use when it came

@@ -1,7 +1,9 @@
 #include "tools/newspaper-play/Recorder.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "tools/scenario/MakeStep.h"
+#include "tools/scenario/StepText.h"
 
 namespace play {
 namespace {
@@ -20,12 +22,6 @@ float WalkTarget(float distance, Walk walk) {
   if (walk == Walk::Toward) return std::max(0.0f, (std::ceil(steps) - 1.0f) / kStepsPerUnit);
   if (walk == Walk::Away) return (std::floor(steps) + 1.0f) / kStepsPerUnit;
   return distance;
-}
-
-std::string FloatText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
 }
 
 Recorder::~Recorder() {
@@ -54,13 +50,13 @@ void Recorder::Close() {
     case Open::None:
       break;
     case Open::Wait:
-      Write("wait " + std::to_string(frames_));
+      Write(simcmd::PrintStep(simcmd::make::Wait(frames_)));
       break;
     case Open::Walk:
-      Write("walk " + FloatText(walkTo_) + " " + FloatText(kWalkPace));
+      Write(simcmd::PrintStep(simcmd::make::Walk(walkTo_, kWalkPace)));
       break;
     case Open::Hold:
-      Write("hold " + input_ + " " + std::to_string(frames_));
+      Write(simcmd::PrintStep(simcmd::make::Hold(input_, frames_, device_)));
       break;
   }
   open_ = Open::None;
@@ -70,6 +66,8 @@ void Recorder::Line(const std::string& line) {
   Close();
   Write(line);
 }
+
+void Recorder::Record(const simcmd::Step& step) { Line(simcmd::PrintStep(step)); }
 
 void Recorder::Finish() { Close(); }
 
@@ -84,13 +82,14 @@ void Recorder::Frame(const FramePlan& plan, float from, float to) {
       ++frames_;
       return;
     case FramePlan::Kind::Press:
-      Line("press " + plan.input);
+      Record(simcmd::make::Press(plan.input, plan.device));
       return;
     case FramePlan::Kind::Hold:
       if (plan.first) {
         Close();
         open_ = Open::Hold;
         input_ = plan.input;
+        device_ = plan.device;
         frames_ = 0;
       }
       ++frames_;

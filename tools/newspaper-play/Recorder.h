@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/newspaper-play/PlayerInput.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace play {
 
@@ -19,8 +20,6 @@ inline constexpr float kWalkPace = 0.25f;
 // The distance a frame's walk ends at: the next quarter toward or away from
 // the seller's spot, never past the spot.
 float WalkTarget(float distance, Walk walk);
-// The shortest text that reads back as the same float: "19.75".
-std::string FloatText(float value);
 
 class Recorder {
  public:
@@ -34,7 +33,9 @@ class Recorder {
   bool Begin(const std::string& path, const std::string& header);
   bool recording() const { return file_ != nullptr; }
 
-  // A step that runs no frame, or a comment line.
+  // A step that runs no frame.
+  void Record(const simcmd::Step& step);
+  // A comment line, or lines of a scenario file.
   void Line(const std::string& line);
   // The frame just played: `from` and `to` are the player's distances from
   // the seller's spot before and after it.
@@ -51,6 +52,7 @@ class Recorder {
   Open open_ = Open::None;
   int frames_ = 0;
   std::string input_;
+  Device device_ = Device::Keyboard;
   Walk walk_ = Walk::None;
   bool walkMerges_ = false;
   float walkTo_ = 0.0f;

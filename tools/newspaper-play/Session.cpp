@@ -6,9 +6,13 @@
 #include <set>
 #include <sstream>
 
+#include "preview/WorldPanel.h"
+#include "preview/drawcalls/DrawCalls.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "tools/scenario/MakeStep.h"
+#include "tools/scenario/OwnFiles.h"
+#include "tools/scenario/StepText.h"
 
 namespace play {
 namespace {
@@ -17,31 +21,6 @@ constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
 // Every call log of ours starts with the first frame's calls.
 constexpr const char* kCallLogStart = "frame 0  ";
-
-// Whether `path` may be written: no file is there, or one this program wrote
-// (it starts with `start`, or is empty). Any other file is the user's.
-bool AbsentOrOurs(const std::string& path, std::string_view start) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return !std::filesystem::exists(path);
-  std::string line;
-  std::getline(in, line);
-  return (line.empty() && in.eof()) || line.starts_with(start);
-}
-
-// A step as a scenario file reads it with `device` in use (a name such as X
-// is a key on the keyboard and a button on a gamepad).
-std::optional<simcmd::Step> ParseStep(const std::string& text, simcmd::Device device,
-                                      std::string& error) {
-  const std::string inUse =
-      device == simcmd::Device::Gamepad ? "device gamepad\n" : "device keyboard\n";
-  simcmd::ParsedScript parsed = simcmd::ParseScenario(inUse + text, "play");
-  if (parsed.error) {
-    error = parsed.error->Text();
-    return std::nullopt;
-  }
-  if (parsed.script.steps.size() != 2) return std::nullopt;
-  return std::move(parsed.script.steps.back());
-}
 
 }  // namespace
 
@@ -76,32 +55,53 @@ std::vector<preview::PanelSection> HelpSections() {
 
 Session::Session(Options options)
     : options_(std::move(options)),
-      game_(options_.pluginPath, options_.callsFile),
+      game_({.pluginPath = options_.pluginPath,
+             .calls = options_.callsFile.empty() ? nullptr : &calls_},
+            {.frameRun =
+                 [this](int, const std::vector<const sim::LoggedCall*>& calls) {
+                   drawing_ = drawcalls::ReadFrameDrawing(calls);
+                   // What was written before this frame reaches the file, should the session die.
+                   if (calls_.is_open()) calls_.flush();
+                 }}),
       missions_(options_.missions) {}
 
+std::vector<simcmd::Step> Session::SetUpSteps() const {
+  std::vector<simcmd::Step> steps = {
+      simcmd::make::Screen(options_.screenWidth, options_.screenHeight)};
+  for (const std::string& mission : missions_) steps.push_back(simcmd::make::Complete(mission));
+  if (options_.hour) steps.push_back(simcmd::make::Hour(*options_.hour));
+  return steps;
+}
+
 std::string Session::Header() const {
-  std::string header = std::string(kRecordingHeader) + "\n";
-  header += "screen " + std::to_string(options_.screenWidth) + " " +
-            std::to_string(options_.screenHeight) + "\n";
-  for (const std::string& mission : missions_) header += "complete " + mission + "\n";
-  if (options_.hour) header += "hour " + std::to_string(*options_.hour) + "\n";
+  std::string header = std::string(kRecordingHeader) + "\n" + simcmd::PrintSteps(SetUpSteps());
   if (!options_.scenarioFile.empty()) {
     header += "# From " + options_.scenarioFile + ":\n" + scenarioText_;
     if (!scenarioText_.empty() && scenarioText_.back() != '\n') header += "\n";
     header += "# Played from here on.\n";
   } else {
-    header += "place " + FloatText(options_.place) + "\n";
+    header += simcmd::PrintStep(simcmd::make::Place(options_.place)) + "\n";
   }
   return header;
 }
 
+// A step that failed says so with its words; the plug-in that cannot be
+// loaded says only why.
+std::string Session::FailureText() const {
+  const auto& failure = game_.failure();
+  if (!failure) return "";
+  if (!failure->step) return failure->why;
+  return simcmd::PrintStep(*failure->step) + ": " + failure->why;
+}
+
 bool Session::Start() {
-  if (!options_.recordFile.empty() && !AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
+  if (!options_.recordFile.empty() &&
+      !simcmd::AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
     error_ = options_.recordFile +
              " is there and is no recording of newspaper-play: left alone, give another name";
     return false;
   }
-  if (!options_.callsFile.empty() && !AbsentOrOurs(options_.callsFile, kCallLogStart)) {
+  if (!options_.callsFile.empty() && !simcmd::AbsentOrOurs(options_.callsFile, kCallLogStart)) {
     error_ = options_.callsFile +
              " is there and is no call log of newspaper-play: left alone, give another name";
     return false;
@@ -115,24 +115,45 @@ bool Session::Start() {
     std::stringstream text;
     text << in.rdbuf();
     scenarioText_ = text.str();
+    simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
+    if (parsed.error) {
+      error_ = parsed.error->Text();
+      return false;
+    }
+    scenarioSteps_ = std::move(parsed.script.steps);
   }
   return Restart();
 }
 
 bool Session::Restart() {
-  const std::string header = Header();
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(
-      header, options_.scenarioFile.empty() ? std::string("the start") : options_.scenarioFile);
-  if (parsed.error) {
-    error_ = parsed.error->Text();
-    return false;
-  }
   input_.Clear();
-  if (!game_.Start(parsed.script.steps)) {
-    error_ = game_.error();
+  game_.Restart();
+  drawing_.clear();
+  if (!options_.callsFile.empty()) {
+    calls_.close();
+    calls_.open(options_.callsFile, std::ios::binary | std::ios::trunc);
+    if (!calls_) {
+      error_ = "cannot write " + options_.callsFile;
+      return false;
+    }
+  }
+  std::vector<simcmd::Step> steps = SetUpSteps();
+  if (options_.scenarioFile.empty()) {
+    steps.push_back(simcmd::make::Place(options_.place));
+  } else {
+    steps.insert(steps.end(), scenarioSteps_.begin(), scenarioSteps_.end());
+  }
+  for (const simcmd::Step& step : steps) {
+    if (!game_.Do(step)) {
+      error_ = FailureText();
+      return false;
+    }
+  }
+  if (!game_.Load()) {
+    error_ = FailureText();
     return false;
   }
-  if (!options_.recordFile.empty() && !recorder_.Begin(options_.recordFile, header)) {
+  if (!options_.recordFile.empty() && !recorder_.Begin(options_.recordFile, Header())) {
     error_ = "cannot write the recording " + options_.recordFile;
     return false;
   }
@@ -161,7 +182,7 @@ void Session::Developer(DevKey key) {
       break;
     case DevKey::NextHour: {
       const int hour = (game_.world().clock.hour() + 1) % 24;
-      input_.Instant("hour " + std::to_string(hour));
+      input_.Instant(simcmd::make::Hour(hour));
       notice_ = "hour " + std::to_string(hour);
       break;
     }
@@ -180,7 +201,7 @@ void Session::Developer(DevKey key) {
     case DevKey::SellerFleeing: {
       const bool dead = key == DevKey::SellerDead;
       notice_ = dead ? "the seller dies" : "the seller flees";
-      input_.Instant(dead ? "seller dies" : "seller flees");
+      input_.Instant(simcmd::make::Seller(dead));
       break;
     }
     case DevKey::Restart:
@@ -203,13 +224,11 @@ void Session::Developer(DevKey key) {
 }
 
 // Carries out a step that runs no frame, and records it when it was done.
-void Session::Carry(const std::string& stepText) {
-  std::string problem;
-  const auto step = ParseStep(stepText, simcmd::Device::Keyboard, problem);
-  if (step && game_.Do(*step)) {
-    recorder_.Line(stepText);
+void Session::Carry(const simcmd::Step& step) {
+  if (game_.Do(step)) {
+    recorder_.Record(step);
   } else {
-    notice_ = step ? game_.error() : problem;
+    notice_ = FailureText();
   }
 }
 
@@ -217,23 +236,22 @@ bool Session::PlayFrame() {
   if (paused_ && !stepOne_) return false;
   stepOne_ = false;
   FramePlan plan = input_.Next(game_.playerFree());
-  for (const std::string& instant : plan.instants) Carry(instant);
+  for (const simcmd::Step& instant : plan.instants) Carry(instant);
   const float from = game_.playerDistance();
   float to = from;
   if (plan.kind == FramePlan::Kind::Walk) {
     to = WalkTarget(from, plan.walk);
     if (to == from) plan.kind = FramePlan::Kind::Idle;  // at the spot, no nearer
   }
-  std::string text;
   switch (plan.kind) {
     case FramePlan::Kind::Idle:
-      text = "wait 1";
+      game_.Do(simcmd::make::Wait(1));
       break;
     case FramePlan::Kind::Press:
-      text = "press " + plan.input;
+      game_.Do(simcmd::make::Press(plan.input, plan.device));
       break;
     case FramePlan::Kind::Walk:
-      text = "walk " + FloatText(to) + " " + FloatText(kWalkPace);
+      game_.Do(simcmd::make::Walk(to, kWalkPace));
       break;
     case FramePlan::Kind::Hold: {
       simcmd::InputTarget target;
@@ -241,15 +259,6 @@ bool Session::PlayFrame() {
       game_.HoldFrame(target, plan.first, plan.last);
       break;
     }
-  }
-  if (!text.empty()) {
-    std::string problem;
-    const auto step = ParseStep(text, plan.device, problem);
-    if (!step) {
-      std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
-      return false;
-    }
-    game_.Do(*step);
   }
   recorder_.Frame(plan, from, to);
   ++framesPlayed_;
@@ -269,12 +278,12 @@ std::string Session::SnapshotPath() const {
 FrameToDraw Session::Picture() {
   const sim::World& world = game_.world();
   FrameToDraw frame;
-  frame.drawing = game_.lastDrawing();
+  frame.drawing = drawing_;
   std::string caption = "frame " + std::to_string(game_.frame() - 1);
   if (paused_) caption += "  paused (. steps a frame)";
   if (!notice_.empty()) caption += "  " + notice_;
   caption += "  F1: keys";
-  frame.scene = simcmd::DescribeWorld(world, caption);
+  frame.scene = preview::DescribeWorld(world, caption, simcmd::ButtonForPrompt);
   if (help_) frame.scene.panel = HelpSections();
   frame.screen = {static_cast<double>(world.machine.screenWidth),
                   static_cast<double>(world.machine.screenHeight)};

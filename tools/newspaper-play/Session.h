@@ -1,17 +1,19 @@
 #pragma once
-// A play session: the live game, what the person presses, the developer
-// keys, the recording and the picture of each frame. The window and its
+// A play session: the game session, what the person presses (made into
+// steps, carried out as they are made), the developer keys, the recording
+// (written with the one printer of steps) and the picture of each frame. The window and its
 // event loop are Main's; everything here runs without a display.
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tools/newspaper-play/FrameDrawer.h"
-#include "tools/newspaper-play/LiveGame.h"
 #include "tools/newspaper-play/PlayerInput.h"
 #include "tools/newspaper-play/Recorder.h"
+#include "tools/scenario/GameSession.h"
 
 namespace play {
 
@@ -52,20 +54,26 @@ class Session {
   bool TakeRedraw() { return std::exchange(redraw_, false); }
   bool quit() const { return quit_; }
   int framesPlayed() const { return framesPlayed_; }
-  const LiveGame& game() const { return game_; }
+  const simcmd::GameSession& game() const { return game_; }
 
  private:
+  // The steps that set the game up: the screen, the missions, the hour.
+  std::vector<simcmd::Step> SetUpSteps() const;
   std::string Header() const;
   bool Restart();
   void Developer(DevKey key);
-  void Carry(const std::string& stepText);
+  void Carry(const simcmd::Step& step);
+  std::string FailureText() const;
   std::string SnapshotPath() const;
 
   Options options_;
-  LiveGame game_;
+  std::ofstream calls_;                       // before the game, which writes into it to its end
+  std::vector<drawcalls::DrawItem> drawing_;  // the last frame's
+  simcmd::GameSession game_;
   PlayerInput input_;
   Recorder recorder_;
   std::string scenarioText_;
+  std::vector<simcmd::Step> scenarioSteps_;
   std::vector<std::string> missions_;
   std::string error_;
   std::string notice_;  // the last developer action, shown in the caption

@@ -25,14 +25,15 @@
 #include <string>
 
 #include "preview/Frame.h"
-#include "sim/PluginModule.h"
+#include "preview/WorldPanel.h"
 #include "tools/newspaper-sim/DefaultScenario.h"
-#include "tools/newspaper-sim/NameList.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/RunFiles.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
 #include "tools/newspaper-sim/Transcript.h"
+#include "tools/scenario/DefaultPlugin.h"
+#include "tools/scenario/NameList.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -130,15 +131,6 @@ int StopAsAsked(int signal) {
   return 128 + signal;
 }
 
-// The plug-in built with this program, where the build puts it relative to
-// the program itself.
-std::string PluginBesideProgram() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return sim::DefaultPluginPath();
-  return (program.parent_path() / NS_PLUGIN_FROM_PROGRAM).lexically_normal().string();
-}
-
 // The scenario's text, or what keeps it from being read.
 std::optional<std::string> ReadScenario(const std::string& file, std::string& text) {
   std::error_code error;
@@ -156,7 +148,7 @@ void PrintSummary(const std::string& file, const simcmd::RunResult& run,
   std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", file.c_str(),
               simcmd::CountOf(run.framesRun, "frame").c_str(),
               simcmd::CountOf(run.papersBought, "paper").c_str(),
-              simcmd::Cash(run.cashSpentCents).c_str(),
+              preview::Cash(run.cashSpentCents).c_str(),
               simcmd::CountOf(static_cast<long long>(files.pictures().size()), "picture").c_str());
   for (const std::string& picture : files.pictures())
     std::printf("  %s\n", out.Shown(picture).c_str());
@@ -192,7 +184,8 @@ int Main(int argc, char** argv) {
     case Action::Run:
       break;
   }
-  const std::string plugin = options.plugin.value_or(PluginBesideProgram());
+  const std::string plugin =
+      options.plugin.value_or(simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM));
   if (std::error_code error; !fs::is_regular_file(plugin, error)) {
     std::fprintf(stderr,
                  "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with "

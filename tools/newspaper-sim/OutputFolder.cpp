@@ -9,22 +9,18 @@
 #include <regex>
 #include <system_error>
 
+#include "tools/scenario/OwnFiles.h"
+
 namespace simcmd {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sections: names, the staging folder, the mark, the output folder.
+// Sections: names, the staging folder, the output folder.
 
 // ---- Names ----------------------------------------------------------------
 
 constexpr std::string_view kStagingPrefix = ".newspaper-sim-staging-";
-
-// A name a mark may list: a file right in the folder, no path.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
 
 // The names of the files a run writes.
 bool IsRunFileName(const std::string& name) {
@@ -89,35 +85,16 @@ void RemoveStaging(const fs::path& staging) {
   fs::remove(staging, error);  // only when empty
 }
 
-// ---- The mark -------------------------------------------------------------
-
 bool WriteMark(const fs::path& folder, const std::vector<std::string>& files) {
-  const fs::path written = folder / (std::string(kOutputMark) + ".new");
-  {
-    std::ofstream mark(written, std::ios::binary | std::ios::trunc);
-    mark << "# Written by newspaper-sim: the files of its last run into this folder, which its\n"
-            "# next run here replaces. Anything else in the folder makes it refuse the folder.\n";
-    for (const std::string& file : files) mark << file << "\n";
-    mark.close();
-    if (!mark) return false;
-  }
-  std::error_code error;
-  fs::rename(written, folder / kOutputMark, error);
-  return !error;
+  return WriteOwnList(folder / kOutputMark,
+                      "# Written by newspaper-sim: the files of its last run into this folder, "
+                      "which its\n"
+                      "# next run here replaces. Anything else in the folder makes it refuse the "
+                      "folder.\n",
+                      files);
 }
 
 }  // namespace
-
-std::vector<std::string> ReadMark(const fs::path& mark) {
-  std::vector<std::string> files;
-  std::ifstream in(mark, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || !IsPlainName(line) || line == kOutputMark) continue;
-    files.push_back(line);
-  }
-  return files;
-}
 
 // ---- The output folder ----------------------------------------------------
 
@@ -174,7 +151,7 @@ bool OutputFolder::Check() {
     return false;
   }
   CleanUpStaleStaging();
-  oldFiles_ = ReadMark(target_ / kOutputMark);
+  oldFiles_ = ReadOwnList(target_ / kOutputMark);
   std::vector<std::string> foreign;
   for (const auto& entry : fs::directory_iterator(target_, error)) {
     const std::string name = entry.path().filename().string();

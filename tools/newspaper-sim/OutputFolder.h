@@ -60,7 +60,4 @@ class OutputFolder {
   std::string error_;
 };
 
-// The plain file names a mark lists, one a line; anything else is ignored.
-std::vector<std::string> ReadMark(const std::filesystem::path& mark);
-
 }  // namespace simcmd

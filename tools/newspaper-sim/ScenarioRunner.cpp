@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "preview/Frame.h"
+#include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
 #include "sim/Host.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/LoadedPlugin.h"
-#include "tools/newspaper-sim/StepExecutor.h"
 #include "tools/newspaper-sim/Transcript.h"
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "tools/scenario/GameSession.h"
+#include "tools/scenario/InputNames.h"
 
 namespace simcmd {
 namespace {
@@ -29,25 +29,33 @@ class Run {
  public:
   Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
       : script_(script),
-        pluginPath_(pluginPath),
         sinks_(sinks),
-        host_(sim::Host::Reset()),
-        steps_(host_, Hooks()),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
-        numberWidth_(NumberWidth(script)) {}
+        numberWidth_(NumberWidth(script)),
+        game_({.pluginPath = pluginPath,
+               .calls = sinks.calls,
+               .keepCalls = sinks.calls == nullptr,
+               .stop = sinks.stop},
+              Hooks()) {}
 
   RunResult Play() {
     transcript_.Begin(world());
     for (const Step& step : script_.steps) {
-      if (Stopped()) break;
-      if (step.RunsFrames() && !Started(step)) break;
+      if (game_.stopped()) break;
+      if (step.RunsFrames() && !game_.Load()) {
+        Fail(step, game_.failure()->why);
+        break;
+      }
       if (step.kind == StepKind::Snapshot) {
         if (!TakeSnapshot(step)) break;
-        transcript_.StepStarts(step, host_.frame() - 1, result_.snapshots.back().fileName);
+        transcript_.StepStarts(step, game_.frame() - 1, result_.snapshots.back().fileName);
         continue;
       }
-      transcript_.StepStarts(step, host_.frame());
-      if (!steps_.Do(step)) break;
+      transcript_.StepStarts(step, game_.frame());
+      if (!game_.Do(step)) {
+        Fail(step, game_.failure()->why);
+        break;
+      }
       if (!animationProblem_.empty()) {
         Fail(step, animationProblem_);
         break;
@@ -55,23 +63,26 @@ class Run {
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
-    if (sinks_.calls != nullptr) FlushCalls();
-    result_.framesRun = framesRun_;
+    game_.WriteOutCalls();
+    result_.framesRun = game_.framesRun();
     result_.papersBought = static_cast<int>(world().inventory.added().size());
     for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
-    plugin_.reset();
     return std::move(result_);
   }
 
  private:
-  sim::World& world() { return host_.world(); }
+  sim::World& world() { return game_.world(); }
 
-  // The steps' frames run here; what they say goes in the result and the transcript.
-  StepHooks Hooks() {
+  // What the frames do goes in the transcript.
+  SessionHooks Hooks() {
     return {
-        .runFrame = [this] { RunFrame(); },
-        .fail = [this](const Step& step, std::string why) { Fail(step, std::move(why)); },
-        .note = [this](std::string note) { transcript_.Note(host_.frame() - 1, std::move(note)); }};
+        .started = [this](const sim::World& world) { transcript_.Start(world); },
+        .frameRun =
+            [this](int frame, const std::vector<const sim::LoggedCall*>& calls) {
+              transcript_.FrameRun(frame, world(), calls);
+              AnimationFrame(frame);
+            },
+        .note = [this](std::string note) { transcript_.Note(game_.frame() - 1, std::move(note)); }};
   }
 
   bool Fail(const Step& step, std::string message) {
@@ -79,57 +90,25 @@ class Run {
     return false;
   }
 
-  // The plug-in is loaded when the first frame is about to run, after the
-  // set-up steps before it (the screen, where the player stands, missions).
-  bool Started(const Step& step) {
-    if (plugin_ != nullptr && plugin_->ready()) return true;
-    plugin_ = std::make_unique<LoadedPlugin>(host_, pluginPath_);
-    if (!plugin_->ready()) return Fail(step, plugin_->error());
-    transcript_.Start(world());
-    return true;
-  }
-
-  // Writes out the calls logged so far and forgets them: the picture and the
-  // transcript of a frame read its calls before the next frame runs.
-  void FlushCalls() {
-    *sinks_.calls << host_.log().Dump();
-    host_.log().Clear();
-    logCursor_ = 0;
-  }
-
-  bool Stopped() const { return sinks_.stop != nullptr && *sinks_.stop != 0; }
-
-  // Once stopped, the frames of the step under way pass without running.
-  void RunFrame() {
-    if (Stopped()) return;
-    if (sinks_.calls != nullptr) FlushCalls();
-    plugin_->RunFrame();
-    ++framesRun_;
-    const int frame = host_.frame() - 1;
-    std::vector<const sim::LoggedCall*> calls;
-    const auto& all = host_.log().All();
-    for (; logCursor_ < all.size(); ++logCursor_) {
-      if (all[logCursor_].frame == frame) calls.push_back(&all[logCursor_]);
-    }
-    transcript_.FrameRun(frame, world(), calls);
-    if (sinks_.frame && (framesRun_ - 1) % std::max(1, sinks_.frameEvery) == 0) {
-      std::string problem;
-      if (!sinks_.frame(Picture(frame, "frame " + std::to_string(frame)), problem))
-        animationProblem_ = problem;
-    }
-  }
-
   preview::Image Picture(int frame, const std::string& caption) {
     const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
                                      static_cast<double>(world().machine.screenHeight)};
-    return preview::RenderFrame(drawcalls::ReadFrameDrawing(host_.log(), frame),
-                                DescribeWorld(world(), caption), screen);
+    return preview::RenderFrame(drawcalls::ReadFrameDrawing(game_.host().log(), frame),
+                                preview::DescribeWorld(world(), caption, ButtonForPrompt), screen);
+  }
+
+  // Every `frameEvery`-th frame, from the first, goes to the animation.
+  void AnimationFrame(int frame) {
+    if (!sinks_.frame || (game_.framesRun() - 1) % std::max(1, sinks_.frameEvery) != 0) return;
+    std::string problem;
+    if (!sinks_.frame(Picture(frame, "frame " + std::to_string(frame)), problem))
+      animationProblem_ = problem;
   }
 
   bool TakeSnapshot(const Step& step) {
-    if (framesRun_ == 0)
+    if (game_.framesRun() == 0)
       return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
-    const int frame = host_.frame() - 1;
+    const int frame = game_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     auto image = std::make_unique<preview::Image>(Picture(frame, caption));
     char number[24];
@@ -143,18 +122,13 @@ class Run {
   }
 
   const Script& script_;
-  std::string pluginPath_;
   const RunSinks& sinks_;
-  sim::Host& host_;
-  StepExecutor steps_;
-  std::unique_ptr<LoadedPlugin> plugin_;
   std::ostringstream transcriptText_;
   Transcript transcript_;
   const int numberWidth_;
-  std::size_t logCursor_ = 0;
   RunResult result_;
-  int framesRun_ = 0;
   std::string animationProblem_;  // the frame sink refused a frame
+  GameSession game_;              // last: its hooks write into the transcript
 };
 
 }  // namespace
@@ -165,10 +139,6 @@ RunResult RunScenario(const Script& script, const std::string& pluginPath) {
 
 RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks) {
   return Run(script, pluginPath, sinks).Play();
-}
-
-std::string CountOf(long long count, const std::string& thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace simcmd

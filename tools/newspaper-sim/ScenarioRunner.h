@@ -1,6 +1,5 @@
 #pragma once
-// Runs a scenario: loads the plug-in module into a fresh simulated game the
-// way the game's host loads the .asi, plays the steps against the world one
+// Runs a scenario: plays its steps in a game session (tools/scenario) one
 // frame at a time, keeps the transcript, and takes a picture of the frame
 // just run at every snapshot step.
 //
@@ -18,7 +17,7 @@
 #include <vector>
 
 #include "preview/Image.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace simcmd {
 
@@ -56,8 +55,5 @@ struct RunResult {
 
 RunResult RunScenario(const Script& script, const std::string& pluginPath);
 RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks);
-
-// "1 frame", "2 frames".
-std::string CountOf(long long count, const std::string& thing);
 
 }  // namespace simcmd

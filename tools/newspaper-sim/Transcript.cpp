@@ -5,17 +5,16 @@
 #include <cstdio>
 #include <limits>
 
-#include "preview/drawcalls/DrawCalls.h"
-#include "preview/drawcalls/MenuText.h"
-#include "preview/drawcalls/TextMarkup.h"
+#include "preview/WorldPanel.h"
 #include "sim/HashNames.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
+#include "tools/scenario/StepText.h"
 
 namespace simcmd {
 namespace {
 
-// Sections: naming, the menu on screen, the transcript's parts.
+// Sections: naming, the transcript's parts.
 
 // ---- Naming ---------------------------------------------------------------
 
@@ -61,67 +60,7 @@ int CountCalls(const Calls& calls, std::string_view name) {
       calls.begin(), calls.end(), [name](const sim::LoggedCall* call) { return call->Is(name); }));
 }
 
-std::string Trim(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 }  // namespace
-
-std::string Cash(std::int32_t cents) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%s$%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100,
-                std::abs(cents) % 100);
-  return buffer;
-}
-
-std::string ClockText(int hour, int minute, int second) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hour, minute, second);
-  return buffer;
-}
-
-// ---- The menu on screen ---------------------------------------------------
-
-MenuOnScreen ReadMenuOnScreen(const Calls& frameCalls) {
-  MenuOnScreen menu;
-  struct Line {
-    float y;
-    float x;
-    std::string text;
-  };
-  std::vector<Line> texts;
-  for (const drawcalls::DrawItem& item : drawcalls::ReadFrameDrawing(frameCalls)) {
-    menu.shown = true;
-    if (item.kind != drawcalls::DrawItem::Kind::Text) continue;
-    texts.push_back(
-        {item.text.y, item.text.x, Trim(drawcalls::ParseTextMarkup(item.text.markup).PlainText())});
-  }
-  if (texts.empty()) return menu;
-  std::stable_sort(texts.begin(), texts.end(),
-                   [](const Line& a, const Line& b) { return a.y < b.y; });
-  const auto counter = std::find_if(texts.begin(), texts.end(), [](const Line& line) {
-    return drawcalls::IsRowCounter(line.text);
-  });
-  menu.title = texts[0].text;
-  if (texts.size() > 1) menu.subtitle = texts[1].text;
-  if (counter == texts.end()) return menu;
-  menu.counter = counter->text;
-  for (auto it = texts.begin() + std::min<std::ptrdiff_t>(2, counter - texts.begin());
-       it != counter; ++it) {
-    // A picker's value stands on its label's line.
-    if (!menu.rows.empty() && it != texts.begin() && std::fabs(std::prev(it)->y - it->y) < 1e-6f &&
-        it - texts.begin() > 2) {
-      menu.rows.back() += "  " + it->text;
-    } else {
-      menu.rows.push_back(it->text);
-    }
-  }
-  for (auto it = std::next(counter); it != texts.end(); ++it) menu.footer = it->text;
-  return menu;
-}
 
 // ---- The transcript's parts -----------------------------------------------
 
@@ -132,10 +71,11 @@ constexpr int kBeforeTheFirstFrame = -1;
 
 std::string StateOf(const sim::World& world) {
   char state[128];
-  std::snprintf(state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
-                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
-                ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
-                Cash(world.money.cashCents).c_str());
+  std::snprintf(
+      state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
+      static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
+      preview::ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
+      preview::Cash(world.money.cashCents).c_str());
   return state;
 }
 
@@ -153,7 +93,7 @@ void Transcript::Begin(const sim::World& world) {
 
 void Transcript::StepStarts(const Step& step, int frame, const std::string& result) {
   if (!framesRan_ && !step.RunsFrames()) frame = kBeforeTheFirstFrame;
-  Add(frame, "> " + step.source + "    (line " + std::to_string(step.line) + ")" +
+  Add(frame, "> " + PrintStep(step) + "    (line " + std::to_string(step.line) + ")" +
                  (result.empty() ? "" : " -> " + result));
 }
 
@@ -317,7 +257,7 @@ std::string Transcript::HoldCount(int frame, std::int32_t id, const sim::World& 
 }
 
 void Transcript::Menu(int frame, const Calls& calls) {
-  MenuOnScreen now = ReadMenuOnScreen(calls);
+  drawcalls::MenuOnScreen now = drawcalls::ReadMenuOnScreen(calls);
   if (now.shown && !menu_.shown) {
     std::string rows;
     for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
@@ -406,8 +346,8 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   }
   for (const sim::LoggedCall* call : calls) {
     if (call->Is("CLOCK::SET_CLOCK_TIME")) {
-      Add(frame, "clock set to " + ClockText(call->Int(0), call->Int(1), call->Int(2)) + "  <- " +
-                     sim::Describe(*call));
+      Add(frame, "clock set to " + preview::ClockText(call->Int(0), call->Int(1), call->Int(2)) +
+                     "  <- " + sim::Describe(*call));
     }
   }
   if (world.clock.paused != clockPaused_) {
@@ -446,7 +386,7 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   for (; cashSeen_ < taken.size(); ++cashSeen_, ++decrements) {
     const std::int32_t before = after;
     after -= taken[cashSeen_].cents;
-    Add(frame, "cash " + Cash(before) + " -> " + Cash(after) +
+    Add(frame, "cash " + preview::Cash(before) + " -> " + preview::Cash(after) +
                    "  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE(" +
                    std::to_string(taken[cashSeen_].cents) + ")");
   }

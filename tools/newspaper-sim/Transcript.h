@@ -14,26 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "preview/drawcalls/MenuOnScreen.h"
 #include "sim/CallLog.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace sim {
 class World;
 }
 
 namespace simcmd {
-
-// What the menu showed in one frame, read from its drawn texts.
-struct MenuOnScreen {
-  bool shown = false;
-  std::string title;
-  std::string subtitle;
-  std::string counter;  // "1 of 3"
-  std::string footer;   // the selected row's footer
-  std::vector<std::string> rows;
-};
-
-MenuOnScreen ReadMenuOnScreen(const std::vector<const sim::LoggedCall*>& frameCalls);
 
 class Transcript {
  public:
@@ -54,7 +43,7 @@ class Transcript {
   // Writes out what is left.
   void Finish();
 
-  const MenuOnScreen& menu() const { return menu_; }
+  const drawcalls::MenuOnScreen& menu() const { return menu_; }
 
  private:
   struct PromptSeen {
@@ -106,12 +95,7 @@ class Transcript {
   std::uint32_t weather_ = 0;
   int hour_ = -1;
   bool clockPaused_ = false;
-  MenuOnScreen menu_;
+  drawcalls::MenuOnScreen menu_;
 };
-
-// "$99.75"
-std::string Cash(std::int32_t cents);
-// "09:05:00"
-std::string ClockText(int hour, int minute, int second);
 
 }  // namespace simcmd

@@ -1,10 +1,10 @@
-#include "tools/newspaper-sim/NameList.h"
+#include "tools/scenario/NameList.h"
 
 #include <cstdio>
 
 #include "sim/NameHash.h"
 #include "sim/Scenario.h"
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
 
 namespace simcmd {
 namespace {

@@ -1,14 +1,14 @@
-#include "tools/newspaper-sim/WorldPanel.h"
+#include "preview/WorldPanel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "sim/HashNames.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/InputNames.h"
 
-namespace simcmd {
+namespace preview {
 namespace {
 
 constexpr std::size_t kLinesShown = 3;
@@ -41,11 +41,11 @@ std::string NameOr(std::uint32_t hash, const char* fallback) {
   return fallback;
 }
 
-preview::PanelSection Place(const sim::World& world) {
+PanelSection Place(const sim::World& world) {
   char distance[96];
   std::snprintf(distance, sizeof distance, "%.1f units from the seller's spot",
                 static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)));
-  preview::PanelSection section{"Player", {distance}};
+  PanelSection section{"Player", {distance}};
   if (world.peds.player().frozen) section.lines.push_back("held still");
   const sim::PedState* seller = SellerAtTheSpot(world);
   if (seller == nullptr) {
@@ -65,7 +65,7 @@ preview::PanelSection Place(const sim::World& world) {
 
 // The last hold prompt the script was told had completed: with E kept down
 // it is told again every frame, and each is counted.
-preview::PanelSection LastCompletion(const sim::World& world) {
+PanelSection LastCompletion(const sim::World& world) {
   const sim::PromptState* last = nullptr;
   for (const auto& [id, prompt] : world.prompts.all()) {
     if (prompt.lastCompletionFrame >= 0 &&
@@ -81,19 +81,19 @@ preview::PanelSection LastCompletion(const sim::World& world) {
                 : "")}};
 }
 
-preview::WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
+WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
   auto fromSpot = [](sim::Position at) {
-    return preview::MapPoint{static_cast<double>(at.x) - sim::kSellerSpot.x,
+    return MapPoint{static_cast<double>(at.x) - sim::kSellerSpot.x,
                              static_cast<double>(at.y) - sim::kSellerSpot.y};
   };
-  preview::WorldMap map;
+  WorldMap map;
   map.shown = true;
   map.player = fromSpot(world.peds.player().position);
   map.sellerPresent = seller != nullptr;
   if (seller != nullptr) map.seller = fromSpot(seller->position);
   const sim::PedState* target = world.lockOn.Target();
   map.lockedOn = seller != nullptr && target != nullptr && target->handle == seller->handle;
-  using Kind = preview::MapRing::Kind;
+  using Kind = MapRing::Kind;
   map.rings = {{sim::kSellerRemovedBeyond, "110: removed beyond", Kind::Presence},
                {sim::kSellerMadeWithin, "90: made within", Kind::Presence},
                {sim::kLockOnRange, Units(sim::kLockOnRange) + ": lock-on range", Kind::Seller},
@@ -102,8 +102,8 @@ preview::WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
   return map;
 }
 
-preview::PanelSection Heard(const sim::World& world) {
-  preview::PanelSection section{"Last lines spoken", {}};
+PanelSection Heard(const sim::World& world) {
+  PanelSection section{"Last lines spoken", {}};
   const auto& lines = world.audio.lines();
   const std::size_t first = lines.size() > kLinesShown ? lines.size() - kLinesShown : 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
@@ -114,8 +114,8 @@ preview::PanelSection Heard(const sim::World& world) {
   return section;
 }
 
-preview::PanelSection Notification(const sim::World& world) {
-  preview::PanelSection section{"Last notification", {}};
+PanelSection Notification(const sim::World& world) {
+  PanelSection section{"Last notification", {}};
   const auto& toasts = world.notifications.toasts();
   const auto& messages = world.notifications.messages();
   const int toastFrame = toasts.empty() ? -1 : toasts.back().frame;
@@ -130,8 +130,8 @@ preview::PanelSection Notification(const sim::World& world) {
   return section;
 }
 
-preview::PanelSection Inventory(const sim::World& world) {
-  preview::PanelSection section{"Inventory (granted this run)", {}};
+PanelSection Inventory(const sim::World& world) {
+  PanelSection section{"Inventory (granted this run)", {}};
   std::map<std::string, int> counts;
   for (const sim::AddedItem& item : world.inventory.added())
     ++counts[NameOr(item.item, "an unnamed item")];
@@ -143,21 +143,34 @@ preview::PanelSection Inventory(const sim::World& world) {
 
 }  // namespace
 
-preview::Scene DescribeWorld(const sim::World& world, const std::string& caption) {
-  preview::Scene scene;
+std::string Cash(std::int32_t cents) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s$%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100,
+                std::abs(cents) % 100);
+  return buffer;
+}
+
+std::string ClockText(int hour, int minute, int second) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hour, minute, second);
+  return buffer;
+}
+
+Scene DescribeWorld(const sim::World& world, const std::string& caption,
+                    const ButtonLabel& buttonOf) {
+  Scene scene;
   scene.scriptedCamera = world.cameras.view() == sim::View::ScriptCamera;
   scene.radarShown = world.map.minimapShown;
   scene.caption = caption;
   // The prompts show the button of the device in use, as the game's do.
-  const Device device = world.controls.usingKeyboard ? Device::Keyboard : Device::Gamepad;
   // A prompt on a ped shows only while the player locks on to him, as the game's do.
   for (const auto& [id, prompt] : world.prompts.all()) {
     if (!world.prompts.OnScreen(prompt) || !prompt.registered) continue;
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
-    scene.prompts.push_back(
-        {InputLabelForControl(prompt.control, device), prompt.text, prompt.enabled, held});
+    scene.prompts.push_back({buttonOf(prompt.control, world.controls.usingKeyboard), prompt.text,
+                             prompt.enabled, held});
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
   scene.panel.push_back(
@@ -175,4 +188,4 @@ preview::Scene DescribeWorld(const sim::World& world, const std::string& caption
   return scene;
 }
 
-}  // namespace simcmd
+}  // namespace preview

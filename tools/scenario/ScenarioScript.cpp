@@ -1,4 +1,4 @@
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +17,6 @@ namespace {
 
 struct Line {
   std::vector<std::string> words;
-  std::string source;
   std::string problem;  // a quote left open
 };
 
@@ -26,9 +25,7 @@ Line SplitLine(std::string_view text) {
   std::string word;
   bool inWord = false;
   bool quoted = false;
-  std::size_t end = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (const char c : text) {
     if (quoted) {
       if (c == '"') {
         quoted = false;
@@ -37,10 +34,7 @@ Line SplitLine(std::string_view text) {
       }
       continue;
     }
-    if (c == '#') {
-      end = i;
-      break;
-    }
+    if (c == '#') break;
     if (c == '"') {
       quoted = true;
       inWord = true;
@@ -55,14 +49,6 @@ Line SplitLine(std::string_view text) {
   }
   if (quoted) line.problem = "a closing \" for the quoted text";
   if (inWord) line.words.push_back(word);
-  std::string_view source = text.substr(0, end);
-  while (!source.empty() &&
-         (source.back() == ' ' || source.back() == '\t' || source.back() == '\r')) {
-    source.remove_suffix(1);
-  }
-  while (!source.empty() && (source.front() == ' ' || source.front() == '\t'))
-    source.remove_prefix(1);
-  line.source = std::string(source);
   return line;
 }
 
@@ -372,6 +358,10 @@ std::string Echo(std::string_view word) {
   return echoed;
 }
 
+std::string CountOf(long long count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 std::string ScriptError::Text() const {
   return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
@@ -402,7 +392,6 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file) {
     }
     Step step;
     step.line = number;
-    step.source = line.source;
     if (std::string problem = StepReader(line, device, step).Read(); !problem.empty()) {
       return fail(number, "expected " + problem);
     }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "sim/Scenario.h"
-#include "tools/newspaper-sim/ScenarioScript.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace sim {
 class Host;

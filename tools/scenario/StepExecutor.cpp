@@ -1,4 +1,4 @@
-#include "tools/newspaper-sim/StepExecutor.h"
+#include "tools/scenario/StepExecutor.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,6 @@
 
 #include "sim/Host.h"
 #include "sim/World.h"
-#include "tools/newspaper-sim/ScenarioRunner.h"
 
 namespace simcmd {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
 
 namespace simcmd {
 
@@ -17,6 +17,8 @@ namespace simcmd {
 inline constexpr int kMostFramesInAStep = 100000;
 // How long hold-prompt waits for its prompt and its hold, unless told.
 inline constexpr int kHoldPromptFrames = 120;
+// How far a walk goes in a frame, unless told.
+inline constexpr float kWalkUnitsPerFrame = 2.5f;
 // A snapshot's name, with its number and ".png", must fit in a file name.
 inline constexpr std::size_t kLongestSnapshotName = 200;
 
@@ -42,10 +44,9 @@ enum class StepKind {
 
 struct Step {
   StepKind kind = StepKind::Wait;
-  int line = 0;
-  std::string source;  // the line as written, without its comment
+  int line = 0;  // the line of the file it was read from; 0 for a step made in code
   float distance = 0.0f;
-  float unitsPerFrame = 2.5f;
+  float unitsPerFrame = kWalkUnitsPerFrame;
   int count = 1;  // frames, or a prompt's frame limit, or the hour
   int minute = 0;
   int second = 0;
@@ -56,6 +57,7 @@ struct Step {
   InputTarget input;
 
   bool RunsFrames() const;
+  bool operator==(const Step&) const = default;
 };
 
 struct Script {
@@ -83,5 +85,7 @@ ParsedScript ParseScenario(std::string_view text, const std::string& file);
 // A word of the scenario as a message quotes it: control bytes written as
 // \xNN, and cut after 40 characters ("...").
 std::string Echo(std::string_view word);
+// "1 frame", "2 frames".
+std::string CountOf(long long count, const std::string& thing);
 
 }  // namespace simcmd

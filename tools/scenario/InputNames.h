@@ -55,6 +55,7 @@ struct InputTarget {
   bool isKey = false;  // a key also sends its keyboard message
   unsigned virtualKey = 0;
   std::vector<std::uint32_t> controls;  // name hashes
+  bool operator==(const InputTarget&) const = default;
 };
 // A control by its name, else a key or a pad button. X is both a key and a
 // pad button (both bound to INPUT_EXPAND_RADAR): the device in use decides.
@@ -65,5 +66,7 @@ bool ResolveInput(std::string_view name, Device device, InputTarget& target);
 // the control, e.g. "E" or "Y" for INPUT_ENTER; the control's own name when
 // no key or button is known to be bound to it.
 std::string InputLabelForControl(std::uint32_t controlHash, Device device);
+// The same for a prompt on the world panel, with the keyboard or a gamepad in use.
+std::string ButtonForPrompt(std::uint32_t controlHash, bool keyboardInUse);
 
 }  // namespace simcmd

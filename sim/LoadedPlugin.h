@@ -1,8 +1,8 @@
 #pragma once
 // The plug-in module loaded into the simulated host as the game's host loads
 // the .asi, with the script it registered on a context of its own, ready to
-// run frame by frame. Both programs load it when the first frame is about to
-// run, after the set-up steps before it.
+// run frame by frame. The programs load it when the first frame is about to
+// run, after the set-up steps before it; the tests load it as their fixture.
 #include <memory>
 #include <string>
 
@@ -10,14 +10,11 @@
 #include "sim/PluginModule.h"
 
 namespace sim {
-class Host;
-}  // namespace sim
-
-namespace simcmd {
 
 class LoadedPlugin {
  public:
-  LoadedPlugin(sim::Host& host, const std::string& path);
+  // Loads the module into the host of the moment (Host::Get()).
+  explicit LoadedPlugin(const std::string& path = DefaultPluginPath());
   LoadedPlugin(const LoadedPlugin&) = delete;
   LoadedPlugin& operator=(const LoadedPlugin&) = delete;
 
@@ -25,12 +22,18 @@ class LoadedPlugin {
   bool ready() const { return runner_ != nullptr; }
   const std::string& error() const { return error_; }
   void RunFrame() { runner_->RunFrame(); }
+  void RunFrames(int count) { runner_->RunFrames(count); }
+  // Frames the script has run since it was started.
+  int framesRun() const { return runner_ != nullptr ? runner_->framesRun() : 0; }
+  // The host starts the script over on a new context and drops the old one;
+  // the module stays loaded.
+  void RestartScript();
 
  private:
   // Members go in reverse: the script's context before the module it runs in.
-  std::unique_ptr<sim::PluginModule> module_;
-  std::unique_ptr<sim::ScriptRunner> runner_;
+  std::unique_ptr<PluginModule> module_;
+  std::unique_ptr<ScriptRunner> runner_;
   std::string error_;
 };
 
-}  // namespace simcmd
+}  // namespace sim

@@ -1,4 +1,4 @@
-#include "tools/newspaper-sim/InputNames.h"
+#include "tools/scenario/InputNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -137,6 +137,10 @@ std::string InputLabelForControl(std::uint32_t controlHash, Device device) {
     if (sim::NameHash(control) == controlHash) return std::string(control);
   }
   return "?";
+}
+
+std::string ButtonForPrompt(std::uint32_t controlHash, bool keyboardInUse) {
+  return InputLabelForControl(controlHash, keyboardInUse ? Device::Keyboard : Device::Gamepad);
 }
 
 }  // namespace simcmd
