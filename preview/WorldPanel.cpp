@@ -84,7 +84,7 @@ PanelSection LastCompletion(const sim::World& world) {
 WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
   auto fromSpot = [](sim::Position at) {
     return MapPoint{static_cast<double>(at.x) - sim::kSellerSpot.x,
-                             static_cast<double>(at.y) - sim::kSellerSpot.y};
+                    static_cast<double>(at.y) - sim::kSellerSpot.y};
   };
   WorldMap map;
   map.shown = true;

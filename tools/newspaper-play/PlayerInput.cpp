@@ -41,7 +41,8 @@ void PlayerInput::Up(const Binding& binding) {
   if (binding.use == Use::Message) {
     Instant(simcmd::make::Key(binding.input, false));
   } else if (binding.use == Use::LockOn) {
-    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty()) Instant(simcmd::make::LockOn(false));
+    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty())
+      Instant(simcmd::make::LockOn(false));
   } else if (binding.use == Use::Hold) {
     if (holding_ == &binding) holdReleased_ = true;
     for (Queued& queued : queue_) {
