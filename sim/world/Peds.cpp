@@ -48,9 +48,10 @@ std::vector<const PedState*> Peds::ScriptPeds() const {
 }
 
 std::int32_t Peds::TargetGroupOwner(std::int32_t group) const {
-  const std::int32_t handle = group - kPromptGroupBase;
-  const bool made = handle >= kFirstHandle && handle < nextHandle_;
-  return made ? handle : 0;
+  // Compared before subtracting, so that no group id can overflow.
+  const bool made =
+      group >= kPromptGroupBase + kFirstHandle && group < kPromptGroupBase + nextHandle_;
+  return made ? group - kPromptGroupBase : 0;
 }
 
 void Peds::Remove(std::int32_t handle) {

@@ -53,8 +53,8 @@ class Peds {
   // How many peds the script made over the whole run, deleted ones included.
   int pedsCreated() const { return pedsCreated_; }
   int pedsDeleted() const { return pedsDeleted_; }
-  // The entity whose target group `group` is (its prompts show while the
-  // player locks on to it), also when it is gone since; 0 for any other group.
+  // The ped whose target group `group` is (its prompts show while the player
+  // locks on to it), also when it is gone since; 0 for any other group.
   std::int32_t TargetGroupOwner(std::int32_t group) const;
 
   // The game removes the entity on its own, as it cleans up a ped.
