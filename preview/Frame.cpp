@@ -122,7 +122,7 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
 
 constexpr double kPanelWidth = 470.0;
 constexpr double kPanelMargin = 40.0;
-constexpr double kMapSize = 190.0;
+constexpr double kMapSize = 160.0;
 
 void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
   const double left = screen.width - kPanelWidth - kPanelMargin;
