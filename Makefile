@@ -5,40 +5,46 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
+.PHONY: help setup demo check test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+
+# $(call build,PRESET[,TARGETS]): configures a CMake preset of CMakePresets.json
+# (quietly: its folder is all it says) and builds it, or only TARGETS of it.
+define build
+cmake --preset $(1) >/dev/null
+cmake --build --preset $(1) -j $(JOBS)$(if $(2), --target $(2))
+endef
 
 setup: ## installs what this machine lacks to build and test (apt-get)
 	@scripts/setup.sh
 
 build-sim: setup ## builds the simulator and the test suites (build/sim)
-	cmake --preset sim >/dev/null
-	cmake --build --preset sim -j $(JOBS)
+	$(call build,sim)
 
 build-sanitize: setup ## the same under AddressSanitizer and UndefinedBehaviorSanitizer
-	cmake --preset sim-sanitize >/dev/null
-	cmake --build --preset sim-sanitize -j $(JOBS)
+	$(call build,sim-sanitize)
 
 build-game: setup ## builds dist/NewspaperSeller.asi and its Wine test (build/game)
-	cmake --preset game >/dev/null
-	cmake --build --preset game -j $(JOBS)
+	$(call build,game)
 
 build-tsan: setup ## builds the keyboard-thread tests under ThreadSanitizer
-	cmake --preset tsan >/dev/null
-	cmake --build --preset tsan -j $(JOBS)
+	$(call build,tsan)
 
 # Only what the demo needs: the .asi and newspaper-sim, none of the test programs.
 build-demo: setup
-	cmake --preset game >/dev/null
-	cmake --build --preset game -j $(JOBS) --target NewspaperSeller
-	cmake --preset sim >/dev/null
-	cmake --build --preset sim -j $(JOBS) --target newspaper-sim
+	$(call build,game,NewspaperSeller)
+	$(call build,sim,newspaper-sim)
 
 demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/, with an animation
 	@echo "Built dist/NewspaperSeller.asi"
 	build/sim/tools/newspaper-sim/newspaper-sim --out out --animation
+
+# The edit-compile-test loop: the simulator build and its tests only, without
+# Wine, the sanitizers, the release clones or fuzzing. `make test` is the gate.
+check: build-sim ## builds the simulator and runs its tests: the quick loop after a change
+	ctest --preset sim -j $(JOBS) --no-tests=error --progress
 
 # Every step of the run goes through scripts/test-step.sh, which records it; the
 # last line counts them all: the tests of every ctest preset one by one, and
@@ -57,8 +63,7 @@ test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every 
 # The plug-in live in a window (needs a display): SCENARIO=FILE starts from
 # the end of a scenario, PLAY_ARGS passes more options (newspaper-play --help).
 play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...)
-	cmake --preset sim >/dev/null
-	cmake --build --preset sim -j $(JOBS) --target newspaper-play
+	$(call build,sim,newspaper-play)
 	build/sim/tools/newspaper-play/newspaper-play $(if $(SCENARIO),--scenario $(SCENARIO)) $(PLAY_ARGS)
 
 # The frame benchmarks (Google Benchmark): each frame pass against the replay
@@ -66,8 +71,7 @@ play: setup ## the plug-in live in a window (SCENARIO=FILE, PLAY_ARGS=...)
 # play window's picture at 1920 x 1080.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: setup ## runs the frame and draw-time benchmarks
-	cmake --preset bench >/dev/null
-	cmake --build --preset bench -j $(JOBS)
+	$(call build,bench)
 	build/bench/bench/frame-bench $(BENCH_ARGS)
 	build/bench/bench/draw-bench $(BENCH_ARGS)
 
@@ -82,8 +86,7 @@ FUZZ_BIN = build/fuzz/fuzz/frame-fuzz
 FUZZ_REPLAY = $(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
 FUZZ_RUN = $(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
 build-fuzz: setup
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	$(call build,fuzz)
 	mkdir -p build/fuzz/found
 
 fuzz: build-fuzz ## replays the fuzz corpus, then fuzzes for FUZZ_SECONDS (600)
@@ -97,8 +100,7 @@ format: ## formats the C++ sources with clang-format (.clang-format)
 # The release: dist/NewspaperSeller-<version>.zip, dist/SHA256SUMS and the
 # debug file dist/NewspaperSeller.asi.debug for reading crash reports.
 dist: setup ## builds the release archive, its checksums and debug file into dist/
-	cmake --preset game >/dev/null
-	cmake --build --preset game -j $(JOBS) --target dist
+	$(call build,game,dist)
 
 # dist/ keeps whatever else was put there.
 clean: ## removes the builds and what the build put into dist/

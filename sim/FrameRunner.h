@@ -5,6 +5,7 @@
 // deletes its fiber. The plug-in keeps nothing on its stack across scriptWait
 // that owns memory, so nothing leaks. On Windows the context is a real fiber
 // (the host thread becomes a fiber on the first frame); on Linux a ucontext.
+// Each platform's runner is a file of its own, chosen by sim/CMakeLists.txt.
 #include <cstddef>
 #include <memory>
 
@@ -30,7 +31,12 @@ class ScriptRunner {
 
  private:
   struct Context;
+  // The platform's part: the entry of the script's context, and the switch to
+  // it that returns when the script yields.
   static void Trampoline();
+  void SwitchToScript();
+  // Runs the script on its own context; it never returns.
+  [[noreturn]] void RunScript();
   std::unique_ptr<Context> context_;
   void (*script_)();
   int framesRun_ = 0;

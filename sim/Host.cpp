@@ -18,6 +18,7 @@ Host& Host::Get() {
 Host& Host::Reset() {
   Host& host = Get();
   host.handlers_.clear();
+  host.endFrameSteps_.clear();
   host.log_.Clear();
   host.logging_ = true;
   host.quiet_ = nullptr;
@@ -45,8 +46,10 @@ void Host::OnHash(std::uint64_t hash, NativeHandler handler) {
   handlers_[hash] = std::move(handler);
 }
 
+void Host::OnEndFrame(std::function<void()> step) { endFrameSteps_.push_back(std::move(step)); }
+
 void Host::EndFrame() {
-  world_->EndFrame();
+  for (const std::function<void()>& step : endFrameSteps_) step();
   ++frame_;
 }
 

@@ -72,9 +72,9 @@ using NativeHandler = std::function<void(NativeContext&)>;
 class Host {
  public:
   static Host& Get();
-  // A fresh simulated game: new world, empty log, no handlers but the world's,
-  // frame 0. Registrations (script, keyboard handlers) are kept: they belong
-  // to the loaded plug-in, not to the game.
+  // A fresh simulated game: new world, empty log, no handlers or end-of-frame
+  // steps but the world's, frame 0. Registrations (script, keyboard handlers)
+  // are kept: they belong to the loaded plug-in, not to the game.
   static Host& Reset();
 
   World& world() { return *world_; }
@@ -93,8 +93,12 @@ class Host {
   // world's handlers. The host does not own it.
   void UseQuietBackend(QuietBackend* backend) { quiet_ = backend; }
 
-  // Ends the current frame: the world steps (inputs of one frame expire,
-  // models load, ...) and the frame counter advances.
+  // Adds a step the world takes at the end of every frame (inputs of one
+  // frame expire, models load, ...), after the steps added before it. Each
+  // world domain adds its own as it installs its handlers.
+  void OnEndFrame(std::function<void()> step);
+  // Ends the current frame: every end-of-frame step in turn, then the frame
+  // counter advances.
   void EndFrame();
 
   // The registrations the plug-in made.
@@ -136,6 +140,7 @@ class Host {
   QuietBackend* quiet_ = nullptr;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, NativeHandler> handlers_;
+  std::vector<std::function<void()>> endFrameSteps_;
   std::unordered_map<int, std::uint64_t> globals_;
 
   std::uint64_t pendingHash_ = 0;

@@ -4,33 +4,29 @@
 
 namespace sim {
 
+// A domain that steps at the end of a frame adds that step as it installs,
+// so this order is also the order of the steps at the end of every frame.
+// Installing only keeps a reference to another domain, so a domain can install
+// before one it uses.
 World::World(Host& host) {
-  texts.Install(host);
-  controls.Install(host);
+  machine.Install(host);
   lockOn.Attach(controls, peds);
   prompts.Install(host, controls, peds, lockOn);
   streaming.Install(host);
+  controls.Install(host);
+  texts.Install(host);
+  clock.Install(host);
   peds.Install(host, streaming);
   map.Install(host);
   scenarioPoints.Install(host);
   cameras.Install(host);
   audio.Install(host, peds);
   random.Install(host);
-  clock.Install(host);
   story.Install(host);
   inventory.Install(host);
   money.Install(host);
   notifications.Install(host, texts);
   weather.Install(host);
-}
-
-void World::EndFrame() {
-  machine.EndFrame();
-  prompts.EndFrame();
-  streaming.EndFrame();
-  controls.EndFrame();
-  texts.EndFrame();
-  clock.EndFrame();
 }
 
 }  // namespace sim

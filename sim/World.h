@@ -33,9 +33,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // Called by the host at the end of every frame.
-  void EndFrame();
-
   Machine machine;
   Texts texts;
   Controls controls;

@@ -28,7 +28,6 @@ struct PlayedSound {
 class Audio {
  public:
   void Install(Host& host, const Peds& peds);
-  void EndFrame() {}
 
   const std::vector<SpokenLine>& lines() const { return lines_; }
   const std::vector<PlayedSound>& sounds() const { return sounds_; }

@@ -28,7 +28,6 @@ enum class View { Gameplay, ScriptCamera };
 class Cameras {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   // What the player sees: the script's camera while script cameras are
   // rendered and an active one exists, else the game's own view.

@@ -12,6 +12,7 @@ constexpr std::int64_t kDay = 24 * kHour;
 }  // namespace
 
 void Clock::Install(Host& host) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("CLOCK::GET_CLOCK_HOURS", [this](NativeContext& call) { call.ReturnInt(hour()); });
   host.On("CLOCK::GET_CLOCK_MINUTES", [this](NativeContext& call) { call.ReturnInt(minute()); });
   host.On("CLOCK::GET_CLOCK_SECONDS", [this](NativeContext& call) { call.ReturnInt(second()); });

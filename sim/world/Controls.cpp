@@ -16,6 +16,7 @@ void Controls::LetGo(std::uint32_t control) {
 }
 
 void Controls::Install(Host& host) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("PAD::IS_USING_KEYBOARD_AND_MOUSE",
           [this](NativeContext& call) { call.ReturnBool(usingKeyboard); });
   // A control answers in the group of the device in use; a disabled control

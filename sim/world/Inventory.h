@@ -51,7 +51,6 @@ class Inventory {
  public:
   Inventory();
   void Install(Host& host);
-  void EndFrame() {}
 
   // The item database.
   ItemRecord& Define(std::string_view itemName, std::string_view categoryName);

@@ -7,6 +7,8 @@
 
 namespace sim {
 
+class Host;
+
 struct WindowRect {
   std::int32_t left = 0;
   std::int32_t top = 0;
@@ -23,9 +25,13 @@ class Machine {
   WindowRect gameWindow;
   std::uint32_t frameMilliseconds = 33;
 
+  // The machine answers no native; the Windows stand-ins read it. What it
+  // installs is its end-of-frame step.
+  void Install(Host& host);
+  void EndFrame() { ticks_.fetch_add(frameMilliseconds, std::memory_order_relaxed); }
+
   std::uint32_t tickCount() const { return ticks_.load(std::memory_order_relaxed); }
   void SetTickCount(std::uint32_t ticks) { ticks_.store(ticks, std::memory_order_relaxed); }
-  void EndFrame() { ticks_.fetch_add(frameMilliseconds, std::memory_order_relaxed); }
 
  private:
   std::atomic<std::uint32_t> ticks_{100000};

@@ -26,7 +26,6 @@ struct BlipState {
 class Map {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   // Null when no blip has that handle.
   BlipState* Find(std::int32_t handle);

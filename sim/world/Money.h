@@ -16,7 +16,6 @@ struct CashTaken {
 class Money {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   std::int32_t cashCents = 10000;  // $100.00
   const std::vector<CashTaken>& taken() const { return taken_; }

@@ -41,7 +41,6 @@ struct TextMessage {
 class Notifications {
  public:
   void Install(Host& host, const Texts& texts);
-  void EndFrame() {}
 
   const std::vector<Toast>& toasts() const { return toasts_; }
   const std::vector<TextMessage>& messages() const { return messages_; }

@@ -41,7 +41,6 @@ class Peds {
  public:
   Peds();
   void Install(Host& host, const Streaming& streaming);
-  void EndFrame() {}
 
   PedState& player() { return *Find(playerHandle_); }
   const PedState& player() const { return peds_.at(playerHandle_); }

@@ -11,6 +11,7 @@ namespace sim {
 
 void Prompts::Install(Host& host, const Controls& controls, const Peds& peds,
                       const LockOn& lockOn) {
+  host.OnEndFrame([this] { EndFrame(); });
   controls_ = &controls;
   peds_ = &peds;
   lockOn_ = &lockOn;

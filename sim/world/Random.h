@@ -10,7 +10,6 @@ class Host;
 class Random {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   std::uint32_t seed = 0x2545F491u;
 

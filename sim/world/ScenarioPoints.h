@@ -21,7 +21,6 @@ struct ScenarioPointState {
 class ScenarioPoints {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   ScenarioPointState* Find(std::int32_t handle);
   const std::map<std::int32_t, ScenarioPointState>& all() const { return points_; }

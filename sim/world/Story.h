@@ -11,7 +11,6 @@ class Host;
 class Story {
  public:
   void Install(Host& host);
-  void EndFrame() {}
 
   void Complete(std::string_view mission);
   bool WasCompleted(std::uint32_t missionHash) const { return completed_.count(missionHash) != 0; }

@@ -5,6 +5,7 @@
 namespace sim {
 
 void Streaming::Install(Host& host) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("STREAMING::REQUEST_MODEL", [this](NativeContext& call) { RequestModel(call.Hash(0)); });
   host.On("STREAMING::HAS_MODEL_LOADED",
           [this](NativeContext& call) { call.ReturnBool(IsModelLoaded(call.Hash(0))); });

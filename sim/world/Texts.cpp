@@ -6,6 +6,7 @@
 namespace sim {
 
 void Texts::Install(Host& host) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("MISC::GET_HASH_KEY", [](NativeContext& call) {
     const char* name = call.Text(0);
     call.ReturnHash(name != nullptr ? RememberName(name) : 0);

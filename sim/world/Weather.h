@@ -12,7 +12,6 @@ class Weather {
  public:
   Weather();
   void Install(Host& host);
-  void EndFrame() {}
 
   std::uint32_t current = 0;  // "SUNNY" at the start
   int changes = 0;            // how often the script set the weather

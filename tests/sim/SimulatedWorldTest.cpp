@@ -37,6 +37,16 @@ TEST_F(WorldTest, SettingTheClockTakesOnlyATimeOfDay) {
   EXPECT_EQ(GetClockHours(), 7) << "an hour of 24 is refused";
 }
 
+TEST_F(WorldTest, ALiteralStringsTextLivesUntilTheEndOfTheFrameAfterTheOneThatMadeIt) {
+  const TextRef text = VarString("Periodico");
+  ASSERT_NE(world().texts.Lookup(text.value), nullptr);
+  EXPECT_STREQ(world().texts.Lookup(text.value), "Periodico");
+  host.EndFrame();
+  EXPECT_NE(world().texts.Lookup(text.value), nullptr) << "through the next frame";
+  host.EndFrame();
+  EXPECT_EQ(world().texts.Lookup(text.value), nullptr) << "and no longer";
+}
+
 TEST_F(WorldTest, TheObjectiveLogShowsOnlyACachedTextOncePerDisplayedMark) {
   Call("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE");
   EXPECT_TRUE(world().notifications.messages().empty()) << "nothing cached yet";
