@@ -52,7 +52,7 @@ check: build-sim ## builds the simulator and runs its tests: the quick loop afte
 TEST_RESULTS = build/test-results
 TEST_STEP = scripts/test-step.sh $(TEST_RESULTS)
 test: FUZZ_SECONDS = 30
-test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed"
+test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed, K skipped"
 	@rm -rf $(TEST_RESULTS)
 	@CTEST_PARALLEL_LEVEL=$(JOBS) $(TEST_STEP) --ctest-presets
 	@$(TEST_STEP) fuzz-corpus-replay $(FUZZ_REPLAY)
@@ -102,7 +102,6 @@ format: ## formats the C++ sources with clang-format (.clang-format)
 dist: setup ## builds the release archive, its checksums and debug file into dist/
 	$(call build,game,dist)
 
-# dist/ keeps whatever else was put there.
-clean: ## removes the builds and what the build put into dist/
-	scripts/dist-files clean dist
-	rm -rf build
+# build/ and dist/ are the build's output folders, and go whole.
+clean: ## removes the builds and the release (build/ and dist/)
+	rm -rf build dist

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bench/GameAnswers.h"
-#include "host/GlobalMenu.h"
 #include "host/ScriptHook.h"
-#include "host/ScriptMain.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "script/ScriptMain.h"
 #include "sim/Host.h"
 
 namespace bench {

@@ -28,6 +28,8 @@ target_compile_options(plugin_objects PRIVATE -O2 -g
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 
+# dist/ is the build's output folder, as build/ is: the build replaces what it
+# writes there, and `make clean` removes the folder.
 set(NS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> host/version.rc)
 add_dependencies(NewspaperSeller script_hook_import_lib)
@@ -53,12 +55,9 @@ set_target_properties(NewspaperSeller PROPERTIES
 set(NS_ASI_DEBUG ${NS_DIST_DIR}/NewspaperSeller.asi.debug)
 set(NS_NO_TIME ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0)
 add_custom_command(TARGET NewspaperSeller POST_BUILD
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/dist-files check ${NS_DIST_DIR} NewspaperSeller.asi.debug
   COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
   COMMAND ${NS_NO_TIME} ${CMAKE_STRIP} --strip-all $<TARGET_FILE:NewspaperSeller>
   COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --add-gnu-debuglink=${NS_ASI_DEBUG} $<TARGET_FILE:NewspaperSeller>
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/dist-files record ${NS_DIST_DIR}
-          $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
   VERBATIM)
 
 # The release: dist/NewspaperSeller-<version>.zip and dist/SHA256SUMS.
@@ -81,15 +80,13 @@ add_test(NAME asi_check_refuses_an_export
 ns_add_include_boundary_test(plugin_include_boundary plugin_objects)
 
 # The release: the archive, its texts, the sums, the debug link and the version
-# resource; the symbolizer on known functions; the record of what the build
-# wrote into dist/; and two clean builds of the commit that give the same bytes.
+# resource; the symbolizer on what players paste; and two clean builds of the
+# commit that give the same bytes, the second over a dist/ of stale files.
 add_test(NAME dist_release
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_dist.sh ${PROJECT_SOURCE_DIR}
           $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG} ${PROJECT_VERSION})
 add_test(NAME dist_symbolize
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_symbolize.sh ${PROJECT_SOURCE_DIR} ${NS_ASI_DEBUG})
-add_test(NAME dist_files
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_dist_files.sh ${PROJECT_SOURCE_DIR}/scripts)
 add_test(NAME dist_reproducible
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-reproducible ${PROJECT_SOURCE_DIR})
 set_tests_properties(dist_reproducible PROPERTIES TIMEOUT 600)

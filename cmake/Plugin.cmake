@@ -1,7 +1,8 @@
-# The plug-in's sources, folder by folder. Each folder lists its own files in
-# a Sources.cmake next to them; both builds compile exactly this list.
+# The plug-in's sources, folder by folder, from the platform at the bottom to
+# the script at the top. Each folder lists its own files in a Sources.cmake
+# next to them; both builds compile exactly this list.
 set(NS_PLUGIN_SOURCES "")
-foreach(folder host menu render features/newspaper features/examples)
+foreach(folder host menu render features/newspaper features/examples script)
   include(${PROJECT_SOURCE_DIR}/${folder}/Sources.cmake)
 endforeach()
 
@@ -10,7 +11,7 @@ endforeach()
 # of sim/, preview/, tools/ or tests/ from the plug-in fails to build.
 set(NS_PLUGIN_INCLUDE_DIR ${PROJECT_BINARY_DIR}/plugin-include)
 file(MAKE_DIRECTORY ${NS_PLUGIN_INCLUDE_DIR})
-foreach(folder host menu render features)
+foreach(folder host menu render features script)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${NS_PLUGIN_INCLUDE_DIR}/${folder} SYMBOLIC)
 endforeach()
 
@@ -27,7 +28,8 @@ endfunction()
 
 # A test named `name` that the include boundary of the plug-in objects `target`
 # holds: probes compiled with the target's own include path, options and
-# standard find the plug-in's headers and none of the rest.
+# standard find the plug-in's headers and none of the rest, and inside the
+# plug-in no folder includes one above it.
 function(ns_add_include_boundary_test name target)
   set(flags ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags)
   set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
@@ -42,4 +44,7 @@ $<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>>
   add_test(NAME ${name}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_include_boundary.sh ${CMAKE_CXX_COMPILER} ${flags}
             ${PROJECT_SOURCE_DIR})
+  # The layering part of that check, on a copy with an include that breaks each rule.
+  add_test(NAME ${name}_check_refuses_upward_includes
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_layers_refuses.sh ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -11,7 +11,7 @@
 #include "fuzz/FuzzTape.h"
 #include "fuzz/MenuInvariants.h"
 #include "fuzz/TapeGame.h"
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 namespace {

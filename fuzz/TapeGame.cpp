@@ -3,10 +3,10 @@
 #include <array>
 #include <cstring>
 
-#include "host/GlobalMenu.h"
 #include "host/KeyStates.h"
-#include "host/ScriptMain.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "script/ScriptMain.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/Scenario.h"

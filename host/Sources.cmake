@@ -1,7 +1,3 @@
 list(APPEND NS_PLUGIN_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Entry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GlobalMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyStates.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Natives.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScriptMain.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TimePageSync.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Natives.cpp)

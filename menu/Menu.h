@@ -10,6 +10,7 @@
 //   MenuControls.h  the controls that drive the menu
 //   render/MenuDraw.cpp  Menu::Draw
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ class Menu {
   Prompt backPrompt = 0;
   bool selectPressed = false;
   bool backPressed = false;
+
+  // Run by the frame update right after every Back, whether it closed the
+  // menu or went to an outer page. The menu knows no feature: a feature that
+  // must follow Back installs its step here at start-up. May be empty.
+  std::function<void()> onBack;
 
  private:
   // The selection saved for `pageId`, or 0 when none is saved.

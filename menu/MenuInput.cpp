@@ -214,11 +214,10 @@ void Menu::StepValue(VectorOption& picker, int direction) {
   const std::int32_t index = picker.valueIndex;
   const bool inRange = index >= 0 && index < count;
   if (direction > 0) {
-    picker.valueIndex = inRange && index < count - 1 ? index + 1 : 0;
+    picker.SetValueIndex(inRange && index < count - 1 ? index + 1 : 0);
   } else {
-    picker.valueIndex = inRange && index > 0 ? index - 1 : count - 1;
+    picker.SetValueIndex(inRange && index > 0 ? index - 1 : count - 1);
   }
-  picker.currentValue = picker.values[static_cast<std::size_t>(picker.valueIndex)];
   RunAction(picker);
 }
 

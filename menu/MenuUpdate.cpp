@@ -1,15 +1,9 @@
 // One frame of the menu: read the input, act on it while open, keep game
 // controls from the game, draw, and show the prompts exactly while open.
-#include <cstdint>
-
-#include "host/NativeCall.h"
 #include "host/Natives.h"
 #include "menu/Menu.h"
 
 namespace {
-
-// CAM::DESTROY_ALL_CAMS(1): after a Back, no scripted camera is left on the seller.
-constexpr std::uint64_t kDestroyAllCams = 0x163600D6E136C9F8;
 
 void ShowPrompt(Prompt prompt, bool shown) {
   UiPromptSetVisible(prompt, shown);
@@ -27,9 +21,7 @@ void Menu::Update() {
     if (selectPressed) Select();
     if (backPressed) {
       Back();
-      // Every Back returns the view from the seller's camera to the game's.
-      RenderScriptCams(false);
-      NativeCall(kDestroyAllCams, true);
+      if (onBack) onBack();
     }
     if (upPressed) MoveUp();
     if (downPressed) MoveDown();

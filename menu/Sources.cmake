@@ -1,4 +1,5 @@
 list(APPEND NS_PLUGIN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuUpdate.cpp

@@ -26,7 +26,6 @@ Submenu::~Submenu() {
 RegularOption* Submenu::AddRegularOption(const std::string& text, const std::string& footer,
                                          Action action) {
   auto row = std::make_unique<RegularOption>();
-  row->isRegular = true;
   row->action = std::move(action);
   return AppendRow(rows, std::move(row), text, footer);
 }
@@ -34,7 +33,6 @@ RegularOption* Submenu::AddRegularOption(const std::string& text, const std::str
 BoolOption* Submenu::AddBoolOption(const std::string& text, const std::string& footer, bool* flag,
                                    Action action) {
   auto row = std::make_unique<BoolOption>();
-  row->isBool = true;
   row->action = std::move(action);
   row->boundFlag = flag;
   return AppendRow(rows, std::move(row), text, footer);
@@ -43,11 +41,9 @@ BoolOption* Submenu::AddBoolOption(const std::string& text, const std::string& f
 VectorOption* Submenu::AddVectorOption(const std::string& text, const std::string& footer,
                                        std::vector<std::string> values, Action action) {
   auto row = std::make_unique<VectorOption>();
-  row->isVector = true;
   row->action = std::move(action);
   row->values = std::move(values);
-  row->valueIndex = 0;
-  if (!row->values.empty()) row->currentValue = row->values.front();
+  row->SetValueIndex(0);  // the first value; with no values it stays at 0 and empty
   return AppendRow(rows, std::move(row), text, footer);
 }
 
@@ -65,7 +61,6 @@ VectorOption* Submenu::AddNumericVectorOption(const std::string& text, const std
 SubmenuOption* Submenu::AddSubmenuOption(const std::string& text, const std::string& footer,
                                          std::int32_t targetId) {
   auto row = std::make_unique<SubmenuOption>();
-  row->isSubmenu = true;
   row->targetId = targetId;
   return AppendRow(rows, std::move(row), text, footer);
 }

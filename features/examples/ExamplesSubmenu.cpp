@@ -4,8 +4,8 @@
 
 #include "features/examples/TimeActions.h"
 #include "features/examples/WeatherActions.h"
-#include "host/GlobalMenu.h"
 #include "host/Natives.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "features/examples/TextMessage.h"
-#include "host/GlobalMenu.h"
 #include "host/NativeCall.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "features/newspaper/NewspaperPurchase.h"
-#include "host/GlobalMenu.h"
 #include "host/NativeCall.h"
 #include "host/Natives.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 namespace {

@@ -5,15 +5,15 @@
 //   Start-up                      InitSeller
 //   Every pass                    UpdateSeller
 //   Making and removing him       SpawnSeller, DespawnSeller
-//   A purchase begins             OpenSellerMenu
+//   A purchase begins and ends    OpenSellerMenu, ReturnViewFromSellerCamera
 #include "features/newspaper/Seller.h"
 
 #include <cstdint>
 
-#include "host/GlobalMenu.h"
 #include "host/NativeCall.h"
 #include "host/Natives.h"
 #include "host/ScriptHook.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 
 Ped g_SellerPed = 0;
@@ -125,6 +125,8 @@ constexpr std::uint64_t kAttachCamToEntity = 0xFDC0DF7F6FB0A592;
 constexpr std::uint64_t kPointCamAtEntity = 0xFC2867E6074D3A61;
 // CAM::SET_CAM_FOV: its field of view.
 constexpr std::uint64_t kSetCamFov = 0x27666E5988D9D429;
+// CAM::DESTROY_ALL_CAMS(1): after a Back, no scripted camera is left on the seller.
+constexpr std::uint64_t kDestroyAllCams = 0x163600D6E136C9F8;
 
 // The ped flags set at each spawn: 130 off, then 217, 113 and 111 on.
 constexpr int kFlagCleared = 130;
@@ -234,16 +236,15 @@ void PlaySellerSpeech(Ped ped, const char* line) {
   PlayPedAmbientSpeechNative(ped, request);
 }
 
-void UpdateSellerHours(bool outsideHours, Prompt buyPrompt, Blip blip,
-                       ScenarioPoint scenarioPoint) {
-  UiPromptSetEnabled(buyPrompt, !outsideHours);
-  if (outsideHours) {
-    BlipAddModifier(blip, kBlipModifierOutsideHours);
+void UpdateSellerHours(const SellerState& seller) {
+  UiPromptSetEnabled(seller.buyPrompt, !seller.outsideHours);
+  if (seller.outsideHours) {
+    BlipAddModifier(seller.blip, kBlipModifierOutsideHours);
   } else {
-    BlipRemoveModifier(blip, kBlipModifierOutsideHours);
+    BlipRemoveModifier(seller.blip, kBlipModifierOutsideHours);
   }
-  NativeCall(kTaskUseScenarioPoint, g_SellerPed, scenarioPoint, 0, -1, true, false, 0, false, -1.0f,
-             false);
+  NativeCall(kTaskUseScenarioPoint, g_SellerPed, seller.scenarioPoint, 0, -1, true, false, 0, false,
+             -1.0f, false);
 }
 
 // ---- Start-up ---------------------------------------------------------------------
@@ -306,7 +307,7 @@ void SpawnSeller(SellerState& seller) {
   NativeCall(kSetAmbientVoiceName, g_SellerPed, kSellerVoice);
   NativeCall(kSetEntityAsMissionEntity, g_SellerPed, true, true);
   SetScenarioPointActive(seller.scenarioPoint, true);
-  UpdateSellerHours(seller.outsideHours, seller.buyPrompt, seller.blip, seller.scenarioPoint);
+  UpdateSellerHours(seller);
   BlipRemoveModifier(seller.blip, kBlipModifierLocked);
   seller.spawned = true;
 }
@@ -321,12 +322,17 @@ void DespawnSeller(SellerState& seller) {
   seller.spawned = false;
 }
 
-// ---- A purchase begins ------------------------------------------------------------
+// ---- A purchase begins and ends ----------------------------------------------------
 
 void OpenSellerMenu() {
   PlaySellerSpeech(g_SellerPed, "GREET_GENERAL_STRANGER");
   if (g_Menu) g_Menu->SetOpen(true);
-  // A new camera at every completion; the one before is left to the menu's Back.
+  // A new camera at every completion; the one before goes at the next Back.
   PointCameraAtSeller();
   RenderScriptCams(true);
+}
+
+void ReturnViewFromSellerCamera() {
+  RenderScriptCams(false);
+  NativeCall(kDestroyAllCams, true);
 }

@@ -8,7 +8,8 @@
 // The seller's spot, in world units.
 inline constexpr Vector3 kSellerPosition{-4129.051f, -4326.522f, 1.234f};
 
-// One run of ScriptMain's seller state; it starts over at every run.
+// The seller's state for one run of the script; it starts over at every run
+// (features/newspaper/SellerRun.h keeps the run's).
 struct SellerState {
   Hash sellerModel = 0;
   Blip blip = 0;
@@ -37,8 +38,11 @@ void SpawnSeller(SellerState& seller);
 void DespawnSeller(SellerState& seller);
 // The "Buy Paper" prompt completed: greeting, the menu, the scripted camera.
 void OpenSellerMenu();
-// Enables the prompt inside trading hours, marks the blip outside them, and
-// keeps the seller at his scenario point.
-void UpdateSellerHours(bool outsideHours, Prompt buyPrompt, Blip blip, ScenarioPoint scenarioPoint);
+// The view goes back from the scripted camera to the game's, and no scripted
+// camera is left on the seller. Run after every Back of the menu.
+void ReturnViewFromSellerCamera();
+// Enables the prompt inside trading hours as `outsideHours` says, marks the
+// blip outside them, and keeps the seller at his scenario point.
+void UpdateSellerHours(const SellerState& seller);
 // The ped says `line` in the seller's voice.
 void PlaySellerSpeech(Ped ped, const char* line);

@@ -8,7 +8,7 @@
 #include "features/examples/ExamplesSubmenu.h"
 #include "features/examples/TimeActions.h"
 #include "features/newspaper/NewspaperPage.h"
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "tests/support/SimTest.h"
 

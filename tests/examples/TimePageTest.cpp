@@ -22,10 +22,7 @@ class TimePageTest : public ExamplesTest {
     return static_cast<VectorOption&>(*Page(kTimePage).rows.at(row));
   }
   // The picker shows `value`, as it does while it follows the clock.
-  void ShowValue(std::int32_t row, std::int32_t value) {
-    Picker(row).valueIndex = value;
-    Picker(row).currentValue = std::to_string(value);
-  }
+  void ShowValue(std::int32_t row, std::int32_t value) { Picker(row).SetValueIndex(value); }
   std::vector<int> ClockNow() {
     return {world().clock.hour(), world().clock.minute(), world().clock.second()};
   }

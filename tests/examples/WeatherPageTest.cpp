@@ -13,6 +13,9 @@ using simtest::HashOf;
 
 constexpr std::int32_t kWeatherPage = 3;
 
+// The weather page's rows, in order, with the game's name of each weather
+// type: the rule's own table, written here from the rules rather than read from
+// the page's, so a wrong or missing row of the page shows.
 struct WeatherRow {
   const char* text;
   const char* weather;

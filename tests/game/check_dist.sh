@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks the release that scripts/dist makes from the game build: the archive
-# holds exactly the plug-in and the three texts for players, with the time and
-# modes fixed; the texts are Windows text and the readme is the README's
-# section for players under the version; the sums hold; the debug file stays
-# outside and is the one the plug-in's debug link names; the version reaches
-# the DLL's version resource. A small README shows where the section ends.
+# holds exactly the plug-in at its top and the three texts for players in a
+# folder of the mod's name, with the time and modes fixed; the texts are
+# Windows text and the readme is the README's section for players under the
+# version, whose uninstall step names all the archive puts into the game
+# folder; the sums hold; the debug file stays outside and is the one the
+# plug-in's debug link names; the version reaches the DLL's version resource.
+# A small README shows where the section ends.
 set -euo pipefail
 usage="usage: check_dist.sh SOURCE_DIR ASI DEBUG_FILE VERSION"
 source_dir=${1:?$usage}
@@ -39,7 +41,7 @@ out=$scratch/out
 run_dist "$source_dir" "$out" || { cat "$scratch/dist.log"; fail "scripts/dist failed"; }
 zip=$out/$zip_name
 members=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
-[ "$members" = "CHANGELOG.txt LICENSE.txt NewspaperSeller.asi README.txt " ] ||
+[ "$members" = "NewspaperSeller.asi NewspaperSeller/CHANGELOG.txt NewspaperSeller/LICENSE.txt NewspaperSeller/README.txt " ] ||
   fail "$zip_name holds: $members"
 want_time=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" +%Y%m%d.%H%M%S)
 while read -r mode _ _ _ _ _ time name; do
@@ -50,20 +52,31 @@ done < <(TZ=UTC unzip -Z -T "$zip" | grep -E '^[-d]r')
 unpacked=$scratch/unpacked
 unzip -q -d "$unpacked" "$zip"
 cmp -s "$asi" "$unpacked/NewspaperSeller.asi" || fail "the archive's .asi is not the built one"
+texts=$unpacked/NewspaperSeller
 for text in README.txt LICENSE.txt CHANGELOG.txt; do
-  ends_in_crlf "$unpacked/$text" || fail "$text is not Windows text (CR LF on every line)"
+  ends_in_crlf "$texts/$text" || fail "$text is not Windows text (CR LF on every line)"
 done
-cmp -s <(tr -d '\r' <"$unpacked/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not LICENSE"
-cmp -s <(tr -d '\r' <"$unpacked/CHANGELOG.txt") "$source_dir/CHANGELOG.md" ||
+cmp -s <(tr -d '\r' <"$texts/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not LICENSE"
+cmp -s <(tr -d '\r' <"$texts/CHANGELOG.txt") "$source_dir/CHANGELOG.md" ||
   fail "CHANGELOG.txt is not CHANGELOG.md"
 grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" "$source_dir/CHANGELOG.md" ||
   fail "CHANGELOG.md has no dated entry for $version"
-[ "$(head -1 "$unpacked/README.txt")" = "Newspaper Seller $version"$'\r' ] ||
-  fail "README.txt does not open with the version: $(head -1 "$unpacked/README.txt")"
-[ "$(grep -c '[[:alpha:]]' "$unpacked/README.txt")" -gt 5 ] || fail "README.txt says next to nothing"
-if grep -nE '\*\*|`|!\[|\]\(|^#' "$unpacked/README.txt"; then
+[ "$(head -1 "$texts/README.txt")" = "Newspaper Seller $version"$'\r' ] ||
+  fail "README.txt does not open with the version: $(head -1 "$texts/README.txt")"
+[ "$(grep -c '[[:alpha:]]' "$texts/README.txt")" -gt 5 ] || fail "README.txt says next to nothing"
+if grep -nE '\*\*|`|!\[|\]\(|^#' "$texts/README.txt"; then
   fail "README.txt keeps Markdown markup (lines above)"
 fi
+# Players build nothing: how the zip is made is the developers' business.
+if grep -nE 'make dist|these sources' "$texts/README.txt"; then fail "README.txt speaks to developers (lines above)"; fi
+# Uninstalling removes all the archive put into the game folder.
+uninstall=$(tr -d '\r' <"$texts/README.txt" | tr '\n' ' ' | grep -oE 'To uninstall([^.]|\.[^ ])*\.' || true)
+[ -n "$uninstall" ] || fail "README.txt has no sentence \"To uninstall ...\""
+# A name stands alone: NewspaperSeller.asi does not name the folder NewspaperSeller.
+before='(^|[^[:alnum:]._-])' after='([^[:alnum:]._-]|\.([^[:alnum:]]|$)|$)'
+while read -r top; do
+  [[ $uninstall =~ $before"$top"$after ]] || fail "the uninstall step leaves $top behind: $uninstall"
+done < <(unzip -Z1 "$zip" | sed 's#/.*##' | sort -u)
 
 (cd "$out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not hold"
 sums_for=$(awk '{ print $2 }' "$out/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')
@@ -125,8 +138,8 @@ Enter buys.
 Line for developers.
 MD
 run_dist "$fixture" "$scratch/fixture-out" || { cat "$scratch/dist.log"; fail "scripts/dist failed on the fixture"; }
-unzip -q -o -d "$scratch/fixture-unpacked" "$scratch/fixture-out/$zip_name" README.txt
-readme=$(tr -d '\r' <"$scratch/fixture-unpacked/README.txt")
+unzip -q -o -d "$scratch/fixture-unpacked" "$scratch/fixture-out/$zip_name" NewspaperSeller/README.txt
+readme=$(tr -d '\r' <"$scratch/fixture-unpacked/NewspaperSeller/README.txt")
 for kept in "First line for players." "Strong words." "Code words." \
   "A web page <https://example.org/page>." $'Controls\n--------\n' "Enter buys." \
   "## a code line, not a heading"; do
@@ -143,12 +156,13 @@ rm -rf "$scratch/fixture-out"
 if run_dist "$fixture" "$scratch/fixture-out"; then fail "scripts/dist made a release without a players' section"; fi
 [ ! -e "$scratch/fixture-out/$zip_name" ] || fail "a release was written without a players' section"
 
-# An archive of that name that the build did not write stays as it is.
-user_out=$scratch/user-out
-mkdir -p "$user_out"
-echo "a player's own copy" >"$user_out/$zip_name"
-if run_dist "$source_dir" "$user_out"; then fail "scripts/dist replaced a file it had not written"; fi
-[ "$(cat "$user_out/$zip_name")" = "a player's own copy" ] || fail "scripts/dist overwrote a file it had not written"
+# The output folder is the build's: a stale release there is replaced.
+stale_out=$scratch/stale-out
+mkdir -p "$stale_out"
+echo "an older build" | tee "$stale_out/$zip_name" >"$stale_out/SHA256SUMS"
+run_dist "$source_dir" "$stale_out" || { cat "$scratch/dist.log"; fail "scripts/dist stopped on a stale release"; }
+cmp -s "$stale_out/$zip_name" "$zip" || fail "scripts/dist left a stale $zip_name"
+cmp -s "$stale_out/SHA256SUMS" "$out/SHA256SUMS" || fail "scripts/dist left a stale SHA256SUMS"
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: $zip_name holds the plug-in and the three texts; sums, debug link and version hold"
+echo "ok: $zip_name holds the plug-in and the three texts in NewspaperSeller/; sums, debug link and version hold"

@@ -5,6 +5,7 @@
 # not, because the plug-in's include path does not offer them. A quoted
 # include that climbs out of its folder ("../sim/...") or names an absolute
 # path would get past the include path, so the plug-in's sources have none.
+# Inside the plug-in, its layers hold (check_layers.sh).
 set -euo pipefail
 usage="usage: check_include_boundary.sh COMPILER FLAGS_FILE REPO_ROOT"
 compiler=${1:?$usage}
@@ -26,9 +27,11 @@ allowed=(
   host/Win32.h
   host/ScriptHook.h
   menu/Menu.h
+  menu/GlobalMenu.h
   render/StyledText.h
   features/newspaper/Seller.h
   features/examples/ExamplesSubmenu.h
+  script/ScriptMain.h
 )
 forbidden=(
   sim/CallLog.h
@@ -62,12 +65,18 @@ for header in "${forbidden[@]}"; do
   fi
 done
 
-climbing=$(cd "$root" && grep -rnE '^\s*#\s*include\s*"(\.\.|/)' host menu render features || true)
+climbing=$(cd "$root" && grep -rnE '^\s*#\s*include\s*"(\.\.|/)' host menu render features script || true)
 if [ -n "$climbing" ]; then
   echo "FAIL: includes that get past the plug-in's include path:"
   echo "$climbing"
   failures=$((failures + 1))
 fi
 
+if ! layers=$("$root/tests/game/check_layers.sh" "$root"); then
+  echo "$layers"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "ok: ${#allowed[@]} of the plug-in's headers found, ${#forbidden[@]} others refused, no include climbs out"
+echo "$layers"

@@ -7,16 +7,7 @@ set -euo pipefail
 root=${1:?usage: check_native_hashes_refuses.sh REPO_ROOT}
 check="$root/tests/game/check_native_hashes.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-# A fresh copy of what the check reads.
-fresh_copy() {
-  rm -rf "$scratch/copy"
-  mkdir -p "$scratch/copy/sim"
-  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$scratch/copy/"
-  cp "$root/sim/NativeCatalog.cpp" "$scratch/copy/sim/"
-}
+source "$root/tests/game/check_on_a_copy.sh"
 
 # Applies the sed program $2 to file $1 of the copy; fails if it changed nothing.
 inject() {
@@ -29,34 +20,21 @@ inject() {
   fi
 }
 
-failures=0
-
-fresh_copy
-if ! output=$("$check" "$scratch/copy" 2>&1); then
-  echo "FAIL: the check refuses the unchanged copy:"
-  echo "$output"
-  exit 1
-fi
+fresh_copy sim/NativeCatalog.cpp
+expect_passed
 
 # file | change | what the check must say
 cases=(
   "sim/NativeCatalog.cpp|s/\"FREEZE_ENTITY_POSITION\"/\"FREEZE_ENTITY_ROTATION\"/|FREEZE_ENTITY_ROTATION"
-  "host/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
+  "script/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
   "features/newspaper/Seller.cpp|s/kSetBlipName\\b/kSetBlipLabel/g|kSetBlipName, not kSetBlipLabel"
   "sim/NativeCatalog.cpp|/0x9CB1A1623062F402/d|kSetBlipName (0x9CB1A1623062F402) is not in the simulator's catalogue"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file change expected <<<"$entry"
-  fresh_copy
+  fresh_copy sim/NativeCatalog.cpp
   inject "$file" "$change"
-  if output=$("$check" "$scratch/copy" 2>&1); then
-    echo "FAIL: the check passes with '$change' in $file"
-    failures=$((failures + 1))
-  elif ! grep -qF -- "$expected" <<<"$output"; then
-    echo "FAIL: with '$change' in $file the check does not say '$expected':"
-    echo "$output"
-    failures=$((failures + 1))
-  fi
+  expect_refused "'$change' in $file" "$expected"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi

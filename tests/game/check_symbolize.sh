@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Checks scripts/symbolize on the game build's debug file: the offset of a
-# known function, in each form a crash report may give it, turns into that
-# function and the line of its definition; offsets it cannot know are refused.
+# Checks scripts/symbolize on the game build's debug file, with what players
+# paste: the offset of a known function, in each form a crash report may give
+# it, and inside a whole Event Viewer report, turns into that function and the
+# line of its definition; what it cannot name is a clear error with a non-zero
+# status; and hostile pastes end in an error or a correct answer, never in a
+# shell error or a hang. Functions are found through the debug file's symbol
+# table, and their source files by their definitions.
 set -euo pipefail
 usage="usage: check_symbolize.sh SOURCE_DIR DEBUG_FILE"
 source_dir=${1:?$usage}
@@ -11,48 +15,184 @@ symbolize=$source_dir/scripts/symbolize
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+scratch=$(mktemp -d -t ns-check-symbolize.XXXXXX)
+trap 'rm -rf -- "$scratch"' EXIT
+
 image_base=$((16#$("$tools-objdump" -p "$debug_file" | awk '$1 == "ImageBase" { print $2 }')))
 symbols=$("$tools-nm" --demangle --defined-only "$debug_file")
 
-# function | source file | the text of its definition line
+# The offset of FUNCTION's code from the image base, in bare hex.
+offset_of() {
+  local address
+  address=$(awk -v f="$1" '$2 == "T" && substr($0, index($0, $3)) == f { print $1 }' <<<"$symbols")
+  [ -n "$address" ] && printf '%x' $((16#$address - image_base))
+}
+
+# "FILE:LINE" of the one line of the plug-in's sources that reads DEFINITION.
+defined_at() {
+  local found
+  found=$(cd "$source_dir" && grep -rnF --include='*.cpp' -- "$1" host menu render features script 2>/dev/null)
+  [ "$(grep -c '' <<<"$found")" -eq 1 ] && cut -d: -f1,2 <<<"$found"
+}
+
+# run NAME STDIN_FILE ARGS...: symbolize with a time limit; sets out, err, status.
+run() {
+  local name=$1 input=$2
+  shift 2
+  status=0
+  timeout 30 "$symbolize" "$@" <"$input" >"$scratch/out" 2>"$scratch/err" || status=$?
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+  [ "$status" -ne 124 ] || fail "$name: symbolize did not end within 30 s"
+  if grep -E ': line [0-9]+: |command not found|unbound variable|syntax error' <<<"$err"; then
+    fail "$name: a shell error (above)"
+  fi
+}
+none=/dev/null
+
+# function | the text of its definition line
 known_functions=(
-  "DllMain|host/Entry.cpp|BOOL WINAPI DllMain("
-  "ScriptMain()|host/ScriptMain.cpp|void ScriptMain() {"
-  "Menu::Update()|menu/MenuUpdate.cpp|void Menu::Update() {"
+  "DllMain|BOOL WINAPI DllMain("
+  "ScriptMain()|void ScriptMain() {"
+  "Menu::Update()|void Menu::Update() {"
 )
 for entry in "${known_functions[@]}"; do
-  IFS='|' read -r function file definition <<<"$entry"
-  address=$(awk -v f="$function" '$2 == "T" && substr($0, index($0, $3)) == f { print $1 }' <<<"$symbols")
-  if [ -z "$address" ]; then
-    fail "no symbol $function in the debug file"
-    continue
-  fi
-  offset=$(printf '%x' $((16#$address - image_base)))
-  line=$(grep -nF -- "$definition" "$source_dir/$file" | head -1 | cut -d: -f1)
-  for given in "NewspaperSeller.asi+0x$offset" "0x$offset" "$offset"; do
-    got=$("$symbolize" --debug "$debug_file" "$given") || { fail "symbolize $given failed"; continue; }
-    [ "$got" = "$given: $function at $file:$line" ] ||
-      fail "symbolize $given: '$got', not '$given: $function at $file:$line'"
+  IFS='|' read -r function definition <<<"$entry"
+  offset=$(offset_of "$function") || { fail "no symbol $function in the debug file"; continue; }
+  where=$(defined_at "$definition") || { fail "no one definition '$definition' in the sources"; continue; }
+  want="NewspaperSeller.asi+0x$offset: $function at $where"
+  # Every form a crash report or a player may give the offset in.
+  for given in "NewspaperSeller.asi+0x$offset" "NEWSPAPERSELLER.ASI+0X${offset^^}" \
+    "newspaperseller.asi+$offset" "0x$(printf %016x $((16#$offset)))" "0x$offset" "$offset"; do
+    run "$given" "$none" --debug "$debug_file" "$given"
+    [ "$status" -eq 0 ] && [ "$out" = "$want" ] || fail "symbolize $given: '$out' ($status $err), not '$want'"
   done
 done
 
-# Several offsets at once: one answer each, in order.
-dll_main=$(printf '%x' $((16#$(awk '$2 == "T" && $3 == "DllMain" { print $1 }' <<<"$symbols") - image_base)))
-menu_update=$(printf '%x' $((16#$(awk '$2 == "T" && $3 == "Menu::Update()" { print $1 }' <<<"$symbols") - image_base)))
-got=$("$symbolize" --debug "$debug_file" "0x$menu_update" "0x$dll_main" | grep -v '(inlined by)' |
-  sed -E 's/: ([^ ]+) at .*/ \1/' | tr '\n' ' ')
-[ "$got" = "0x$menu_update Menu::Update() 0x$dll_main DllMain " ] || fail "two offsets gave: $got"
+dll_main=$(offset_of DllMain)
+menu_update=$(offset_of "Menu::Update()")
+script_main=$(offset_of "ScriptMain()")
+# Several offsets at once: one answer each, in order, each offset once.
+run "two offsets" "$none" --debug "$debug_file" "0x$menu_update" "$dll_main" "NewspaperSeller.asi+0x$menu_update"
+got=$(grep -v '(inlined by)' <<<"$out" | sed -E 's/: ([^ ]+) at .*/ \1/' | tr '\n' ' ')
+[ "$got" = "NewspaperSeller.asi+0x$menu_update Menu::Update() NewspaperSeller.asi+0x$dll_main DllMain " ] ||
+  fail "two offsets gave: $got"
 
-# Not an offset, or beyond the image: an error, not a guess.
-for bad in "NewspaperSeller.asi+" "0xZZ" "-10" "NewspaperSeller.asi+0x123456789"; do
-  if "$symbolize" --debug "$debug_file" "$bad" >/dev/null 2>&1; then fail "symbolize accepted '$bad'"; fi
+# An Event Viewer report as a player copies it: Windows text, the module's
+# line, then the fault offset a few lines below; and a module path that
+# names the .asi too, which is no offset.
+event_viewer() {  # event_viewer MODULE OFFSET
+  printf '%s\r\n' "Faulting application name: RDR2.exe, version: 1.0.1491.17, time stamp: 0x5f8d0a27" \
+    "Faulting module name: $1, version: 1.0.0.0, time stamp: 0x00000000" \
+    "Exception code: 0xc0000005" \
+    "Fault offset: 0x$(printf %016x $((16#$2)))" \
+    "Faulting process id: 0x2a1c" \
+    "Faulting application path: D:\\Games\\Red Dead Redemption 2\\RDR2.exe" \
+    "Faulting module path: D:\\Games\\Red Dead Redemption 2\\$1" \
+    "Report Id: 5f2c0d4e-9c2b-4d7a-8f0e-2b1c3d4e5f60"
+}
+event_viewer NewspaperSeller.asi "$dll_main" >"$scratch/report"
+{ event_viewer ntdll.dll 1370 && event_viewer NewspaperSeller.asi "$script_main" &&
+  event_viewer NewspaperSeller.asi "$dll_main"; } >"$scratch/three-reports"
+event_viewer ntdll.dll 1370 >"$scratch/elsewhere"
+printf 'ScriptHookRDR2 log\n  frame 0: NewspaperSeller.asi+0x%s (in the script)\n' "$menu_update" >"$scratch/log"
+printf 'Nothing crashed, it just would not start.\r\n' >"$scratch/no-fault"
+
+# name | stdin | arguments | status | the answer's first line, or a word of the error
+dll_main_answer="NewspaperSeller.asi+0x$dll_main: DllMain at $(defined_at "BOOL WINAPI DllMain(")"
+cases=(
+  "a whole report|report||0|$dll_main_answer"
+  "a whole report, after -|report|-|0|$dll_main_answer"
+  "reports of three crashes, one elsewhere|three-reports||0|NewspaperSeller.asi+0x$script_main: ScriptMain()"
+  "a crash log's module+offset|log||0|NewspaperSeller.asi+0x$menu_update: Menu::Update()"
+  "a report of a crash in another module|elsewhere||1|ntdll.dll"
+  "a paste with no fault|no-fault||1|no offset"
+  "the header, with no module name|none|+0x0|1|outside the plug-in's code"
+  "the image's first byte|none|NewspaperSeller.asi+0x0|1|outside the plug-in's code"
+  "an offset beyond the image|none|0x7fffffff|1|outside the plug-in's code"
+  "an offset of 9 digits|none|NewspaperSeller.asi+0x123456789|1|outside the plug-in's code"
+  "the jump to the host's scriptWait, without line information|none|0x$(offset_of scriptWait)|1|no line information"
+  "no offset after the module|none|NewspaperSeller.asi+|2|not a hex offset"
+  "not hex|none|0xZZ|2|not a hex offset"
+  "a negative offset|none|-10|2|not a hex offset"
+  "another module's offset|none|RDR2.exe+0x1370|2|RDR2.exe"
+  "an unknown option|none|--offsets|2|unknown option"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name input arguments want_status want <<<"$entry"
+  [ "$input" = none ] && input=$none || input=$scratch/$input
+  run "$name" "$input" --debug "$debug_file" $arguments
+  if [ "$want_status" -eq 0 ]; then
+    [ "$status" -eq 0 ] && [[ $(head -1 <<<"$out") == "$want"* ]] ||
+      fail "$name: status $status, '$(head -1 <<<"$out")' ($err), not '$want'"
+  else
+    [ "$status" -eq "$want_status" ] && [[ $err == symbolize:*"$want"* ]] ||
+      fail "$name: status $status and '$err', not $want_status and '$want'"
+  fi
 done
-if "$symbolize" --debug "$debug_file" 0x7fffffff >/dev/null 2>&1; then
-  fail "symbolize accepted an offset beyond the image"
-fi
-if "$symbolize" --debug "$source_dir/no-such.debug" "0x$dll_main" >/dev/null 2>&1; then
-  fail "symbolize ran without its debug file"
-fi
+run "three reports" "$scratch/three-reports" --debug "$debug_file"
+[ "$(grep -c '^NewspaperSeller.asi+0x' <<<"$out")" -eq 2 ] || fail "three reports gave: $out"
+
+# A file that is not the debug file is no help, and says so.
+echo "not a debug file" >"$scratch/text.debug"
+"$tools-objcopy" --strip-debug "$debug_file" "$scratch/stripped.debug"
+for entry in "a text file|$scratch/text.debug|not a debug file" \
+  "a stripped image|$scratch/stripped.debug|no debug information" \
+  "no file|$scratch/no-such.debug|no debug file"; do
+  IFS='|' read -r name file want <<<"$entry"
+  run "$name" "$none" --debug "$file" "0x$dll_main"
+  [ "$status" -eq 1 ] && [[ $err == symbolize:*"$want"* ]] || fail "$name: status $status and '$err'"
+done
+
+run "--help" "$none" --help
+[ "$status" -eq 0 ] && [[ $out == usage:*"Fault offset:"* ]] && [ -z "$err" ] ||
+  fail "--help: status $status, '$(head -1 <<<"$out")' on stdout, '$err' on stderr"
+
+# Hostile pastes. Every byte value, the report inside them, lines of a
+# megabyte, thousands of module lines, and offsets beyond 64 bits.
+all_bytes() { for _ in 1 2 3 4; do printf "$(printf '\\%03o' {0..255})"; done; }
+all_bytes >"$scratch/binary"
+{ all_bytes && cat "$scratch/report" && all_bytes; } >"$scratch/report-in-binary"
+head -c 1000000 /dev/zero | tr '\0' A >"$scratch/long-line"
+{ head -c 900000 /dev/zero | tr '\0' ' ' && echo "NewspaperSeller.asi+0x$dll_main"; } >"$scratch/long-line-with-offset"
+head -c 1100000 /dev/zero | tr '\0' A >"$scratch/too-long"
+{ for _ in $(seq 15000); do echo "Faulting module name: NewspaperSeller.asi, version: 1.0.0.0"; done
+  echo "Fault offset: 0x$dll_main"; } >"$scratch/many-module-lines"
+for i in $(seq 4096 6096); do printf 'NewspaperSeller.asi+0x%x\n' "$i"; done >"$scratch/many-offsets"
+printf 'Faulting module name: NewspaperSeller.asi, version: 1.0.0.0\nFault offset: 0x1%040x\n' \
+  $((16#$dll_main)) >"$scratch/beyond-64-bits"
+printf 'Faulting module name: NewspaperSeller.asi, version: 1.0.0.0\nFault offset: 0x%040x\n' \
+  $((16#$dll_main)) >"$scratch/zeros-beyond-64-bits"
+printf 'Faulting module name: NewspaperSeller.asi, version: 1.0.0.0\nFault offset: $(reboot)`id`\n' \
+  >"$scratch/shell-words"
+hostile=(
+  "every byte value|binary|1|no offset"
+  "a report among every byte value|report-in-binary|0|$dll_main_answer"
+  "a line of a megabyte|long-line|1|no offset"
+  "an offset at the end of a long line|long-line-with-offset|0|$dll_main_answer"
+  "more than a megabyte|too-long|2|longer than"
+  "fifteen thousand module lines|many-module-lines|0|$dll_main_answer"
+  "two thousand offsets|many-offsets|2|more than"
+  "an offset beyond 64 bits|beyond-64-bits|1|outside the plug-in's code"
+  "leading zeros beyond 64 bits|zeros-beyond-64-bits|0|$dll_main_answer"
+  "shell words for an offset|shell-words|2|not a hex offset"
+)
+for entry in "${hostile[@]}"; do
+  IFS='|' read -r name input want_status want <<<"$entry"
+  run "$name" "$scratch/$input" --debug "$debug_file"
+  if [ "$want_status" -eq 0 ]; then
+    [ "$status" -eq 0 ] && [ "$(head -1 <<<"$out")" = "$want" ] ||
+      fail "$name: status $status, '$(head -c 200 <<<"$out")' ($(head -c 200 <<<"$err")), not '$want'"
+  else
+    [ "$status" -eq "$want_status" ] && [[ $err == symbolize:*"$want"* ]] && [ ${#err} -lt 400 ] ||
+      fail "$name: status $status and '$(head -c 200 <<<"$err")', not $want_status and '$want'"
+  fi
+done
+run "a very long argument" "$none" --debug "$debug_file" "0x$(head -c 100000 /dev/zero | tr '\0' f)"
+[ "$status" -eq 1 ] && [[ $err == symbolize:*"outside the plug-in's code" ]] && [ ${#err} -lt 400 ] ||
+  fail "a very long argument: status $status and '$(head -c 200 <<<"$err")'"
+run "an argument of control bytes" "$none" --debug "$debug_file" $'0x13\e[2J\x01'
+[ "$status" -eq 2 ] && [[ $err == *"0x13?[2J?"* ]] || fail "control bytes: status $status and '$err'"
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: symbolize names ${#known_functions[@]} known functions and their lines from their offsets"
+echo "ok: symbolize reads ${#known_functions[@]} known functions in every form, reports and hostile pastes"

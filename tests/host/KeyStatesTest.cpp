@@ -10,6 +10,17 @@
 
 namespace {
 
+// Whether every entry was all zero as the plug-in came into the process, read
+// before any test or fixture could write the table.
+bool AllZero() {
+  for (const KeyState& entry : g_KeyStates) {
+    if (entry.time != 0 || entry.flagA != 0 || entry.flagB != 0 || entry.released != 0)
+      return false;
+  }
+  return true;
+}
+const bool g_KeyStatesZeroAtLoad = AllZero();
+
 class KeyStatesTest : public simtest::SimTest {
  protected:
   void SetUp() override {
@@ -23,12 +34,21 @@ class KeyStatesTest : public simtest::SimTest {
   void SetTicks(std::uint32_t ticks) { world().machine.SetTickCount(ticks); }
 };
 
-TEST_F(KeyStatesTest, AnEntryThatNeverHeardAMessageReadsAsZero) {
-  const KeyState& entry = g_KeyStates[65];
-  EXPECT_EQ(entry.time.load(), 0u);
-  EXPECT_EQ(entry.flagA.load(), 0);
-  EXPECT_EQ(entry.flagB.load(), 0);
-  EXPECT_EQ(entry.released.load(), 0);
+TEST(KeyStatesAtLoad, EveryEntryIsZeroWhenThePluginLoads) { EXPECT_TRUE(g_KeyStatesZeroAtLoad); }
+
+// A key that never heard a message has time 0 and is not released, so the
+// reading rule counts it as held until the tick count reaches 0 + 30000: the
+// first thirty seconds after Windows starts.
+TEST_F(KeyStatesTest, AKeyNeverPressedReadsAsHeldWhileTheTickCountIsBelow30000) {
+  struct Case {
+    std::uint32_t now;
+    bool held;
+  };
+  for (const Case c :
+       {Case{0, true}, Case{29999, true}, Case{30000, false}, Case{0xFFFFFFFFu, false}}) {
+    SetTicks(c.now);
+    EXPECT_EQ(IsKeyHeldWithin(16, 30000), c.held) << "tick count " << c.now;
+  }
 }
 
 TEST_F(KeyStatesTest, Code254IsStoredWithTheTimeAndTheLastThreeArguments) {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The last line of `make test` counts every test of every ctest preset and
-# every other step, and its status is a failure when anything failed.
+# every other step, passed, failed and skipped, names each skipped test above
+# it, and its status is a failure when anything failed.
 # Runs scripts/test-step.sh and scripts/test-summary.sh on a small project of
-# its own: two passing tests, a failing one, a skipped one, and a preset that
-# finds no test.
+# its own: two passing tests, a failing one, one that skips itself by its
+# return code, one that skips itself as GoogleTest's GTEST_SKIP does, one
+# disabled as GoogleTest's DISABLED_ tests are, one whose program is missing
+# (which ctest could not run: a failure), and a preset that finds no test.
 #   check_test_summary.sh SOURCE_DIR
 set -euo pipefail
 scripts=$(cd "$1/scripts" && pwd)
@@ -19,6 +22,11 @@ add_test(NAME passes_too COMMAND true)
 add_test(NAME fails COMMAND false)
 add_test(NAME skipped COMMAND sh -c "exit 77")
 set_tests_properties(skipped PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME Pad.SkipsWithoutAPad COMMAND sh -c "echo '[  SKIPPED ] Pad.SkipsWithoutAPad'")
+set_tests_properties(Pad.SkipsWithoutAPad PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+add_test(NAME "Menu.DISABLED_Scrolls<&>" COMMAND true)
+set_tests_properties("Menu.DISABLED_Scrolls<&>" PROPERTIES DISABLED TRUE)
+add_test(NAME has_no_program COMMAND ${CMAKE_CURRENT_BINARY_DIR}/no-such-program)
 CMAKE
 cat >"$work/CMakePresets.json" <<'JSON'
 {
@@ -52,14 +60,17 @@ results="$work/results"
 "$scripts/test-step.sh" "$results" --ctest-presets >/dev/null 2>&1
 "$scripts/test-step.sh" "$results" a-check-that-passes true
 "$scripts/test-step.sh" "$results" a-check-that-fails false 2>/dev/null
-expect "each preset's tests one by one" "2 1 ctest-all" "$(cat "$results/ctest-all.result")"
-expect "a preset without tests fails" "0 1 ctest-none" "$(cat "$results/ctest-none.result")"
-expect "over everything" "3 passed, 3 failed / status 1" "$(summary "$results")"
+expect "each preset's tests one by one" "2 2 3 ctest-all" "$(cat "$results/ctest-all.result")"
+expect "a preset without tests fails" "0 1 0 ctest-none" "$(cat "$results/ctest-none.result")"
+expect "over everything" "3 passed, 4 failed, 3 skipped / status 1" "$(summary "$results")"
+expect "each skip named above the count" \
+  "skipped in ctest-all: Menu.DISABLED_Scrolls<&>|skipped in ctest-all: Pad.SkipsWithoutAPad|skipped in ctest-all: skipped" \
+  "$("$scripts/test-summary.sh" "$results" | grep '^skipped in' | LC_ALL=C sort | paste -sd '|')"
 
 passing="$work/passing"
 "$scripts/test-step.sh" "$passing" a-check-that-passes true
 "$scripts/test-step.sh" "$passing" another-check-that-passes true
-expect "all passed" "2 passed, 0 failed / status 0" "$(summary "$passing")"
+expect "all passed" "2 passed, 0 failed, 0 skipped / status 0" "$(summary "$passing")"
 
 expect "no step ran" "no test step ran / status 1" "$(summary "$work/nothing")"
 

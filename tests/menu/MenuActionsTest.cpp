@@ -2,6 +2,7 @@
 // stepping pickers, select and back, and keeping game controls from the game.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,8 +178,7 @@ TEST_F(MenuActionsTest, WithoutASelectedRowNothingHappens) {
 
 TEST_F(MenuActionsTest, PickersWrapBothWaysAndTheActionSeesTheNewValue) {
   AddMixedPage();
-  picker->valueIndex = 0;
-  picker->currentValue = "SUNNY";
+  ASSERT_EQ(picker->currentValue, "SUNNY");
   menu->MoveLeft();
   EXPECT_EQ(picker->valueIndex, 2);
   EXPECT_EQ(picker->currentValue, "SNOW");
@@ -218,6 +218,7 @@ TEST_F(MenuActionsTest, APickerWithoutValuesNeverReadsOutsideItsList) {
 
 TEST_F(MenuActionsTest, APickerWhoseIndexPointsAtNoValueStartsAgainFromAnEnd) {
   AddMixedPage();
+  // Written past the setter: an index that no operation of the menu leaves.
   picker->valueIndex = 7;
   menu->MoveRight();
   EXPECT_EQ(picker->valueIndex, 0);
@@ -299,52 +300,57 @@ TEST_F(MenuActionsTest, SelectOnALinkToAMissingPageOnlySoundsSelect) {
                         Sound("SELECT", "HUD_SHOP_SOUNDSET")}));
 }
 
-TEST_F(MenuActionsTest, BackOnTheMainPageClosesTheMenuWhereItIs) {
-  AddPlainPage(0, 4);
-  Show(0, 2);
-  menu->isOpen = true;
-  menu->Back();
-  EXPECT_FALSE(menu->isOpen);
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_TRUE(CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
-                       {Sound("BACK", "HUD_SHOP_SOUNDSET"),
-                        Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
-                        {"MAP::DISPLAY_RADAR", {true}}}));
+TEST_F(MenuActionsTest, BackClosesTheMenuOnARootPageAndGoesToThePageBeforeOnAnInnerOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> pages;  // registered, four plain rows each
+    std::int32_t shown;               // kNoPage: none shown
+    std::int32_t selected;
+    bool staysOpen;
+    std::int32_t shownAfter;  // the page shown afterwards, kNoPage for none
+    std::int32_t selectedAfter;
+    std::vector<ExpectedCall> calls;  // sounds and the minimap
+  };
+  constexpr std::int32_t kNoPage = INT32_MIN;
+  const std::vector<ExpectedCall> closes = {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                                            Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
+                                            {"MAP::DISPLAY_RADAR", {true}}};
+  const std::vector<Case> cases = {
+      {"the main page closes where it is", {0}, 0, 2, false, 0, 2, closes},
+      {"a page below zero closes too", {0, -2}, -2, 1, false, -2, 1, closes},
+      {"an inner page without history shows the main page",
+       {0, 2},
+       2,
+       1,
+       true,
+       0,
+       0,
+       {Sound("BACK", "HUD_SHOP_SOUNDSET")}},
+      {"with no page shown the menu closes", {}, kNoPage, 0, false, kNoPage, 0, closes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    menu = std::make_unique<Menu>();
+    for (const std::int32_t id : c.pages) AddPlainPage(id, 4);
+    if (c.shown != kNoPage) Show(c.shown, c.selected);
+    menu->isOpen = true;
+    log().Clear();
+    menu->Back();
+    EXPECT_EQ(menu->isOpen, c.staysOpen);
+    if (c.shownAfter == kNoPage) {
+      EXPECT_EQ(menu->currentSubmenu, nullptr);
+    } else {
+      EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(c.shownAfter));
+    }
+    EXPECT_EQ(menu->selectedIndex, c.selectedAfter);
+    EXPECT_TRUE(
+        CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}), c.calls));
+  }
 }
 
-TEST_F(MenuActionsTest, BackOnAPageBelowZeroClosesTheMenuToo) {
-  AddPlainPage(0, 2);
-  AddPlainPage(-2, 2);
-  Show(-2, 1);
-  menu->isOpen = true;
-  menu->Back();
-  EXPECT_FALSE(menu->isOpen);
-  EXPECT_EQ(menu->currentSubmenu->id, -2);
-  EXPECT_EQ(SoundsPlayed(), (Names{"BACK", "MENU_CLOSE"}));
-}
-
-TEST_F(MenuActionsTest, BackOnAnInnerPageWithoutHistoryShowsTheMainPage) {
-  AddPlainPage(0, 4);
-  AddPlainPage(2, 3);
-  Show(2, 1);
-  menu->isOpen = true;
-  menu->Back();
-  EXPECT_TRUE(menu->isOpen);
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_TRUE(CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
-                       {Sound("BACK", "HUD_SHOP_SOUNDSET")}));
-}
-
-TEST_F(MenuActionsTest, BackWithNoPageShownClosesTheMenu) {
-  menu->isOpen = true;
-  menu->Back();
-  EXPECT_FALSE(menu->isOpen);
-  EXPECT_EQ(SoundsPlayed(), (Names{"BACK", "MENU_CLOSE"}));
-}
-
-// The twelve game controls kept from the game while the menu is open, in order.
+// The twelve game controls kept from the game while the menu is open, in
+// order: the rule's own list, written here from the rules rather than read
+// from the menu's table, so a control missing there shows.
 std::vector<ExpectedCall> SuppressedControls(int group) {
   std::vector<ExpectedCall> calls;
   for (const char* control :

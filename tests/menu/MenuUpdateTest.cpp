@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Natives.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ using simtest::Only;
 using Calls = std::vector<const sim::LoggedCall*>;
 using Names = std::vector<std::string>;
 
-// The natives the menu calls for input, sounds, the view, suppression and
+// The natives the menu calls for input, sounds, the minimap, suppression and
 // prompts; anything else in a frame of the menu is drawing.
 bool IsMenuStateCall(const sim::LoggedCall& call) {
   if (call.kind == sim::CallKind::GlobalAccess) return true;
@@ -30,7 +31,7 @@ bool IsMenuStateCall(const sim::LoggedCall& call) {
         "PAD::DISABLE_CONTROL_ACTION", "HUD::_UI_PROMPT_IS_VALID", "HUD::_UI_PROMPT_IS_ACTIVE",
         "HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", "HUD::_UI_PROMPT_SET_VISIBLE",
         "HUD::_UI_PROMPT_SET_ENABLED", "AUDIO::_STOP_SOUND_WITH_NAME", "AUDIO::PLAY_SOUND_FRONTEND",
-        "MAP::DISPLAY_RADAR", "CAM::RENDER_SCRIPT_CAMS", "CAM::DESTROY_ALL_CAMS"}) {
+        "MAP::DISPLAY_RADAR"}) {
     if (call.Is(name)) return true;
   }
   return false;
@@ -49,8 +50,18 @@ Calls Last(const Calls& calls, std::size_t count) {
                calls.end());
 }
 
+// What the test hooks to Back makes one call of its own, so the frame's calls
+// show where the update ran it.
+const ExpectedCall kBackHookRan = Sound("HOOKED_ON_BACK", "TEST_SOUNDSET");
+
 class MenuUpdateTest : public MenuTest {
  protected:
+  MenuUpdateTest() { HookOnBack(); }
+
+  void HookOnBack() {
+    menu->onBack = [] { PlayFrontendSound({"HOOKED_ON_BACK", "TEST_SOUNDSET"}); };
+  }
+
   // Page 0: two plain rows and, on row 2, a link to page 1 of three rows.
   void AddPages() {
     menu->AddSubmenu("PERIODICO", "", 0, 8, [this](Submenu* page) {
@@ -86,10 +97,6 @@ class MenuUpdateTest : public MenuTest {
   int bought = 0;
 };
 
-const ExpectedCall kViewBackToTheGame{"CAM::RENDER_SCRIPT_CAMS",
-                                      {false, false, 3000, true, false, 0}};
-const ExpectedCall kNoScriptCamerasLeft{"CAM::DESTROY_ALL_CAMS", {true}};
-
 TEST_F(MenuUpdateTest, AClosedMenuTakesNoActionAndEndsEachFrameWithItsPromptsHidden) {
   AddPages();
   Show(0, 1);
@@ -108,8 +115,9 @@ TEST_F(MenuUpdateTest, AClosedMenuTakesNoActionAndEndsEachFrameWithItsPromptsHid
     EXPECT_TRUE(calls.front()->Is("PAD::IS_USING_KEYBOARD_AND_MOUSE")) << "the input is read first";
     EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(false)));
     EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR",
-                                      "CAM::RENDER_SCRIPT_CAMS", "PAD::DISABLE_CONTROL_ACTION"}),
-                         {}));
+                                      "PAD::DISABLE_CONTROL_ACTION"}),
+                         {}))
+        << "not even what is hooked to Back";
     EXPECT_TRUE(CallsAre(Drawing(calls), {}));
   }
 }
@@ -148,12 +156,10 @@ TEST_F(MenuUpdateTest, SelectAndBackInOneFrameEnterALinkedPageAndLeaveItAgain) {
   EXPECT_EQ(menu->selectedIndex, 2);
   EXPECT_TRUE(menu->history.empty());
   EXPECT_TRUE(menu->savedSelections.empty());
-  EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
-                                           "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
+  EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("SELECT", "HUD_SHOP_SOUNDSET"),
                         Sound("BACK", "HUD_SHOP_SOUNDSET"),
-                        kViewBackToTheGame,
-                        kNoScriptCamerasLeft,
+                        kBackHookRan,
                         {"MAP::DISPLAY_RADAR", {false}}}));
 }
 
@@ -168,13 +174,11 @@ TEST_F(MenuUpdateTest, BackThatClosesTheMenuStillLetsUpRunButNothingIsDrawn) {
   EXPECT_FALSE(menu->isOpen);
   EXPECT_EQ(menu->selectedIndex, 1) << "up still moved the selection";
   const Calls calls = Frame(frame);
-  EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
-                                    "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
+  EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("BACK", "HUD_SHOP_SOUNDSET"),
                         Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
                         {"MAP::DISPLAY_RADAR", {true}},
-                        kViewBackToTheGame,
-                        kNoScriptCamerasLeft,
+                        kBackHookRan,
                         Sound("NAV_UP", "Ledger_Sounds")}))
       << "the minimap gets 1 from closing and no 0 from drawing";
   EXPECT_TRUE(CallsAre(Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}), {})) << "no controls kept";
@@ -182,7 +186,7 @@ TEST_F(MenuUpdateTest, BackThatClosesTheMenuStillLetsUpRunButNothingIsDrawn) {
   EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(false)));
 }
 
-TEST_F(MenuUpdateTest, BackOnAnInnerPageRestoresTheViewAndKeepsTheMenuOpen) {
+TEST_F(MenuUpdateTest, BackOnAnInnerPageRunsWhatIsHookedToItAndKeepsTheMenuOpen) {
   AddPages();
   Show(0, 2);
   menu->SetOpen(true);
@@ -196,13 +200,26 @@ TEST_F(MenuUpdateTest, BackOnAnInnerPageRestoresTheViewAndKeepsTheMenuOpen) {
   EXPECT_EQ(menu->currentSubmenu->id, 0);
   EXPECT_EQ(menu->selectedIndex, 2);
   const Calls calls = Frame(frame);
-  EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "CAM::RENDER_SCRIPT_CAMS",
-                                    "CAM::DESTROY_ALL_CAMS", "MAP::DISPLAY_RADAR"}),
-                       {Sound("BACK", "HUD_SHOP_SOUNDSET"),
-                        kViewBackToTheGame,
-                        kNoScriptCamerasLeft,
-                        {"MAP::DISPLAY_RADAR", {false}}}));
+  EXPECT_TRUE(CallsAre(
+      Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
+      {Sound("BACK", "HUD_SHOP_SOUNDSET"), kBackHookRan, {"MAP::DISPLAY_RADAR", {false}}}));
   EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(true)));
+}
+
+TEST_F(MenuUpdateTest, WithNothingHookedToBackABackIsOnlyABack) {
+  AddPages();
+  menu->onBack = nullptr;
+  Show(0, 2);
+  menu->SetOpen(true);
+  RunFrame();
+  Tap({"INPUT_GAME_MENU_CANCEL"});
+  const int frame = RunFrame();
+
+  EXPECT_FALSE(menu->isOpen);
+  EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
+                       {Sound("BACK", "HUD_SHOP_SOUNDSET"),
+                        Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
+                        {"MAP::DISPLAY_RADAR", {true}}}));
 }
 
 TEST_F(MenuUpdateTest, ActionsOfOneFrameRunSelectBackUpDownLeftRight) {

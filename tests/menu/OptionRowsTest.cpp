@@ -46,6 +46,41 @@ TEST(OptionRowsTest, RowsAreNumberedByPlaceAndCarryExactlyTheirOwnKind) {
   EXPECT_EQ(page.rows[0]->footer, "Change the weather");
 }
 
+TEST(OptionRowsTest, EachRowClassIsItsOwnKindHoweverItIsMade) {
+  const Kinds none{false, false, false, false};
+  EXPECT_TRUE(KindsOf(Option()) == none) << "a bare row is of no kind";
+  EXPECT_TRUE(KindsOf(RegularOption()) == (Kinds{true, false, false, false}));
+  EXPECT_TRUE(KindsOf(BoolOption()) == (Kinds{false, true, false, false}));
+  EXPECT_TRUE(KindsOf(VectorOption()) == (Kinds{false, false, true, false}));
+  EXPECT_TRUE(KindsOf(SubmenuOption()) == (Kinds{false, false, false, true}));
+}
+
+TEST(OptionRowsTest, APickerMovesItsIndexAndItsShownValueTogether) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> values;
+    std::int32_t moveTo;
+    std::int32_t index;  // afterwards, with the value shown
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"to the last value", {"SUNNY", "RAIN", "SNOW"}, 2, 2, "SNOW"},
+      {"back to the first", {"SUNNY", "RAIN", "SNOW"}, 0, 0, "SUNNY"},
+      {"one past the last: stays", {"SUNNY", "RAIN", "SNOW"}, 3, 1, "RAIN"},
+      {"below zero: stays", {"SUNNY", "RAIN", "SNOW"}, -1, 1, "RAIN"},
+      {"no values at all: stays empty", {}, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Submenu page;
+    VectorOption* picker = page.AddVectorOption("Weather", "", c.values, nullptr);
+    picker->SetValueIndex(1);  // RAIN, where there are values
+    picker->SetValueIndex(c.moveTo);
+    EXPECT_EQ(picker->valueIndex, c.index);
+    EXPECT_EQ(picker->currentValue, c.shown);
+  }
+}
+
 TEST(OptionRowsTest, NumericPickersCountFromZeroBetweenPrefixAndSuffix) {
   struct Case {
     std::int32_t count;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "sim/NameHash.h"
 #include "tests/support/SimTest.h"
@@ -77,6 +77,7 @@ TEST_F(NewspaperPageTest, EachCompletedMissionUnlocksItsEdition) {
     sim::Host::Reset();
     OpenCatalogue(c.missions);
     SCOPED_TRACE(testing::PrintToString(c.rows));
+    ASSERT_EQ(page().rows.size(), c.footers.size());
     EXPECT_EQ(RowTexts(), c.rows);
     for (std::size_t i = 0; i < page().rows.size(); ++i) {
       const Option& row = *page().rows[i];

@@ -48,9 +48,20 @@ wait_for() {
   done
 }
 
+# Without a display the program says so and ends, rather than playing on in a
+# window nobody sees.
+if env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$play" >no-display.out 2>&1; then
+  fail "newspaper-play played without a display"
+fi
+grep -q "newspaper-play: no display to open a window on" no-display.out ||
+  fail "newspaper-play without a display: $(cat no-display.out)"
+
 # A virtual screen on a display number the server picks itself, so that runs
-# side by side never race for one.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>display.txt 2>xvfb.err &
+# side by side never race for one. An X server resets when its last client
+# leaves, and refuses whoever connects meanwhile: each xdotool poll below is
+# such a client, and newspaper-play connecting during that reset found no
+# display at all. -noreset keeps the server as it is.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>display.txt 2>xvfb.err &
 xvfb=$!
 wait_for "the X server starts" test -s display.txt
 export DISPLAY=":$(head -n 1 display.txt)"

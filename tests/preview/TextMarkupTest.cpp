@@ -1,6 +1,8 @@
 // Reading the game's text-format markup that the menu writes for every text.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "preview/drawcalls/TextMarkup.h"
 
 namespace {
@@ -8,31 +10,45 @@ namespace {
 using drawcalls::ParseTextMarkup;
 using drawcalls::TextAlign;
 
-TEST(TextMarkup, TheMenuTitleReadsBackItsStyleAndText) {
-  const drawcalls::StyledText title = ParseTextMarkup(
-      "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
-      "SIZE='45'>"
-      "~s~PERIODICO</FONT></P><TEXTFORMAT>");
-  EXPECT_EQ(title.rightMargin, 0);
-  EXPECT_EQ(title.align, TextAlign::Center);
-  EXPECT_EQ(title.font, "title");
-  EXPECT_EQ(title.letterSpacing, 0);
-  EXPECT_EQ(title.size, 45);
-  ASSERT_EQ(title.spans.size(), 1u);
-  EXPECT_EQ(title.spans[0].text, "PERIODICO");
-  EXPECT_FALSE(title.spans[0].colour.has_value())
-      << "after ~s~ the text takes the draw's own colour";
+// The game's format wrapper around a text, in the form the menu's styled text writes it.
+std::string Formatted(int rightMargin, const char* align, const char* face, int letterSpacing,
+                      int size, const char* text) {
+  return "<TEXTFORMAT RIGHTMARGIN='" + std::to_string(rightMargin) + "'><P ALIGN='" + align +
+         "'><FONT FACE='$" + face + "' LETTERSPACING='" + std::to_string(letterSpacing) +
+         "' SIZE='" + std::to_string(size) + "'>~s~" + text + "</FONT></P><TEXTFORMAT>";
 }
 
-TEST(TextMarkup, TheCounterKeepsItsMarginAndNegativeSpacing) {
-  const drawcalls::StyledText counter = ParseTextMarkup(
-      "<TEXTFORMAT RIGHTMARGIN='1385'><P ALIGN='Right'><FONT FACE='$body' LETTERSPACING='-1' "
-      "SIZE='20'>"
-      "~s~1 of 3</FONT></P><TEXTFORMAT>");
-  EXPECT_EQ(counter.rightMargin, 1385);
-  EXPECT_EQ(counter.align, TextAlign::Right);
-  EXPECT_EQ(counter.letterSpacing, -1);
-  EXPECT_EQ(counter.PlainText(), "1 of 3");
+TEST(TextMarkup, TheFormatWrapperReadsBackItsStyleAndText) {
+  struct Case {
+    const char* what;
+    int rightMargin;
+    const char* align;
+    TextAlign expectedAlign;
+    const char* face;
+    int letterSpacing;
+    int size;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the page title", 0, "Center", TextAlign::Center, "title", 0, 45, "PERIODICO"},
+      {"the row counter, with its margin and negative spacing", 1385, "Right", TextAlign::Right,
+       "body", -1, 20, "1 of 3"},
+      {"a row label", 0, "Left", TextAlign::Left, "body", 0, 22, "Blackwater Ledger No. 72"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const drawcalls::StyledText read =
+        ParseTextMarkup(Formatted(c.rightMargin, c.align, c.face, c.letterSpacing, c.size, c.text));
+    EXPECT_EQ(read.rightMargin, c.rightMargin);
+    EXPECT_EQ(read.align, c.expectedAlign);
+    EXPECT_EQ(read.font, c.face);
+    EXPECT_EQ(read.letterSpacing, c.letterSpacing);
+    EXPECT_EQ(read.size, c.size);
+    ASSERT_EQ(read.spans.size(), 1u);
+    EXPECT_EQ(read.spans[0].text, c.text);
+    EXPECT_FALSE(read.spans[0].colour.has_value())
+        << "after ~s~ the text takes the draw's own colour";
+  }
 }
 
 TEST(TextMarkup, ColourTokensSwitchTheColourAndTildeSReturnsToTheDrawColour) {

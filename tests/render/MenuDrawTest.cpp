@@ -38,6 +38,42 @@ std::string ScreenName(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
+using TextColour = std::tuple<int, int, int, int>;
+const TextColour kTextColour{245, 245, 245, 255};
+const TextColour kWhite{255, 255, 255, 255};
+const TextColour kCounterColour{144, 144, 144, 230};
+
+// How a text is drawn: the menu template's font, alignment, size, right
+// margin and letter spacing, its place in screen fractions and its colour.
+struct TextLook {
+  const char* face;
+  const char* align;
+  int size;
+  int rightMargin;
+  int letterSpacing;
+  float x;
+  float y;
+  TextColour colour;
+};
+
+testing::AssertionResult DrawnAs(const TextDraw& text, const TextLook& look) {
+  testing::AssertionResult result = testing::AssertionSuccess();
+  const auto expect = [&result](const char* field, const auto& got, const auto& wanted) {
+    if (got == wanted) return;
+    result = testing::AssertionFailure() << field << " " << testing::PrintToString(got) << ", not "
+                                         << testing::PrintToString(wanted);
+  };
+  expect("face", text.face, std::string(look.face));
+  expect("align", text.align, std::string(look.align));
+  expect("size", text.size, std::to_string(look.size));
+  expect("right margin", text.rightMargin, std::to_string(look.rightMargin));
+  expect("letter spacing", text.letterSpacing, std::to_string(look.letterSpacing));
+  expect("x", text.x, look.x);
+  expect("y", text.y, look.y);
+  expect("colour", std::make_tuple(text.r, text.g, text.b, text.a), look.colour);
+  return result;
+}
+
 class MenuDrawTest : public rendertest::ScreenTest {
  protected:
   MenuDrawTest() : menu(std::make_unique<Menu>()) {
@@ -189,15 +225,9 @@ TEST_P(MenuDrawOnScreenTest, AShortPageHasItsBottomBarRightUnderItsRowsAndBothMa
 
   const auto counter = rendertest::TextsReading(log(), "1 of 3");
   ASSERT_EQ(counter.size(), 1u);
-  EXPECT_EQ(counter[0].face, "body");
-  EXPECT_EQ(counter[0].align, "Right");
-  EXPECT_EQ(counter[0].rightMargin, std::to_string(W() - static_cast<int>(L(535))));
-  EXPECT_EQ(counter[0].size, std::to_string(Size(20)));
-  EXPECT_EQ(counter[0].letterSpacing, "-1");
-  EXPECT_EQ(std::tie(counter[0].r, counter[0].g, counter[0].b, counter[0].a),
-            std::make_tuple(144, 144, 144, 230));
-  EXPECT_EQ(counter[0].x, 0.0f);
-  EXPECT_EQ(counter[0].y, (3.0f * R() + L(243.0f)) / static_cast<float>(H()));
+  EXPECT_TRUE(
+      DrawnAs(counter[0], {"body", "Right", Size(20), W() - static_cast<int>(L(535)), -1, 0.0f,
+                           (3.0f * R() + L(243.0f)) / static_cast<float>(H()), kCounterColour}));
 }
 
 TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
@@ -211,16 +241,10 @@ TEST_P(MenuDrawOnScreenTest, TheTitleAndSubtitleAreCentredInTheHeader) {
             "<TEXTFORMAT RIGHTMARGIN='0'><P ALIGN='Center'><FONT FACE='$title' LETTERSPACING='0' "
             "SIZE='" +
                 std::to_string(Size(45)) + "'>~s~PERIODICO</FONT></P><TEXTFORMAT>");
-  EXPECT_EQ(title[0].x, CentredX());
-  EXPECT_EQ(title[0].y, L(81.25f) / static_cast<float>(H()));
-  EXPECT_EQ(subtitle[0].face, "title");
-  EXPECT_EQ(subtitle[0].align, "Center");
-  EXPECT_EQ(subtitle[0].size, std::to_string(Size(22)));
-  EXPECT_EQ(subtitle[0].x, CentredX());
-  EXPECT_EQ(subtitle[0].y, L(172.0f) / static_cast<float>(H()));
-  for (const TextDraw& text : {title[0], subtitle[0]}) {
-    EXPECT_EQ(std::tie(text.r, text.g, text.b, text.a), std::make_tuple(245, 245, 245, 255));
-  }
+  EXPECT_TRUE(DrawnAs(title[0], {"title", "Center", Size(45), 0, 0, CentredX(),
+                                 L(81.25f) / static_cast<float>(H()), kTextColour}));
+  EXPECT_TRUE(DrawnAs(subtitle[0], {"title", "Center", Size(22), 0, 0, CentredX(),
+                                    L(172.0f) / static_cast<float>(H()), kTextColour}));
 }
 
 TEST_P(MenuDrawOnScreenTest, APageWithoutRowsShowsItsFrameHeaderAndOneOfZero) {
@@ -332,6 +356,31 @@ INSTANTIATE_TEST_SUITE_P(TwentyRowsEightShown, MenuWindowTest,
                                   std::to_string(std::get<1>(test.param).selected);
                          });
 
+TEST_F(MenuDrawTest, TheMarkersTellOfHiddenRowsAtEverySelection) {
+  struct Case {
+    int rows;
+    int visible;
+  };
+  for (const Case c : {Case{20, 8}, Case{21, 12}, Case{9, 8}, Case{8, 8}, Case{3, 8}}) {
+    page.rows.clear();
+    AddPlainRows(c.rows);
+    page.maxVisible = c.visible;
+    for (int selected = 0; selected < c.rows; ++selected) {
+      SCOPED_TRACE("row " + std::to_string(selected) + " of " + std::to_string(c.rows) + ", " +
+                   std::to_string(c.visible) + " shown");
+      DrawWithSelected(selected);
+      const auto frame = SpriteCalls(0, 9);
+      ASSERT_EQ(frame.size(), 9u);
+      // Below: an arrow on a page longer than its window, except on its last row.
+      const bool longerPage = c.rows > c.visible;
+      EXPECT_EQ(frame[8]->Text(1), longerPage && selected != c.rows - 1 ? "scroller_arrow_bottom"
+                                                                        : "scroller_line_down");
+      EXPECT_EQ(frame[5]->Text(1),
+                selected >= c.visible ? "scroller_arrow_top" : "scroller_line_up");
+    }
+  }
+}
+
 TEST_F(MenuDrawTest, SlotTwosBackgroundIsCentredAt377PixelsOnAFullHdScreen) {
   AddPlainRows(4);
   DrawWithSelected(0);
@@ -411,50 +460,42 @@ TEST_F(MenuDrawTest, ASelectableRowHasABackgroundAndALeftLabelAndACaptionIsCentr
                        {ByCentre("generic_textures", "selection_box_bg_1c", 312.5f, 269.0f, 445, 50,
                                  50, 50, 50, 110)}))
       << "one background, in slot 0: the caption in slot 1 has none";
-
-  const auto link = rendertest::TextsReading(log(), "Time");
-  ASSERT_EQ(link.size(), 1u);
-  EXPECT_EQ(link[0].face, "body");
-  EXPECT_EQ(link[0].align, "Left");
-  EXPECT_EQ(link[0].size, "22");
-  EXPECT_EQ(link[0].x, 98.0f / 1920.0f);
-  EXPECT_EQ(link[0].y, TextY(0, 253.0f));
-  EXPECT_EQ(std::tie(link[0].r, link[0].g, link[0].b, link[0].a),
-            std::make_tuple(245, 245, 245, 255));
-
-  const auto heading = rendertest::TextsReading(log(), "Editions");
-  ASSERT_EQ(heading.size(), 1u);
-  EXPECT_EQ(heading[0].face, "title");
-  EXPECT_EQ(heading[0].align, "Center");
-  EXPECT_EQ(heading[0].size, "22");
-  EXPECT_EQ(heading[0].x, CentredX());
-  EXPECT_EQ(heading[0].y, TextY(1, 253.0f));
 }
 
-TEST_F(MenuDrawTest, TheSelectedPickersValueSitsBetweenArrowsInWhite) {
-  page.AddVectorOption("Weather", "", {"Sunny", "Rain"}, nullptr);
+TEST_F(MenuDrawTest, EachKindOfTextHasItsFontAlignmentSizePlaceAndColour) {
+  page.AddVectorOption("Weather", "Change the weather", {"Sunny", "Rain"}, nullptr);
+  page.AddRegularOption("Editions", "", nullptr)->isUnselectable = true;
   page.AddNumericVectorOption("Hour", "", 24, "", "", nullptr);
+  page.AddSubmenuOption("Time", "Set the clock", 3);
   DrawWithSelected(0);
 
+  const float left = 98.0f / 1920.0f;
   const std::string arrows =
       "<img src='img://menu_textures/selection_arrow_left' height='18' width='18'/> Sunny "
       "<img src='img://menu_textures/selection_arrow_right' height='18' width='18'/>";
-  const auto selected = rendertest::TextsReading(log(), arrows);
-  ASSERT_EQ(selected.size(), 1u);
-  EXPECT_EQ(std::tie(selected[0].r, selected[0].g, selected[0].b, selected[0].a),
-            std::make_tuple(255, 255, 255, 255));
-  EXPECT_EQ(selected[0].align, "Right");
-  EXPECT_EQ(selected[0].rightMargin, "1393");
-  EXPECT_EQ(selected[0].face, "body");
-  EXPECT_EQ(selected[0].size, "22");
-  EXPECT_EQ(selected[0].y, TextY(0, 253.0f));
-
-  const auto other = rendertest::TextsReading(log(), "0");
-  ASSERT_EQ(other.size(), 1u) << "the unselected picker shows its value alone";
-  EXPECT_EQ(std::tie(other[0].r, other[0].g, other[0].b, other[0].a),
-            std::make_tuple(245, 245, 245, 255));
-  EXPECT_EQ(other[0].align, "Right");
-  EXPECT_EQ(other[0].y, TextY(1, 253.0f));
+  const std::vector<std::pair<std::string, TextLook>> texts = {
+      {"PERIODICO", {"title", "Center", 45, 0, 0, CentredX(), 81.25f / 1080.0f, kTextColour}},
+      {"Blackwater Ledger",
+       {"title", "Center", 22, 0, 0, CentredX(), 172.0f / 1080.0f, kTextColour}},
+      {"1 of 4",
+       {"body", "Right", 20, 1920 - 535, -1, 0.0f, (4.0f * R() + 243.0f) / 1080.0f,
+        kCounterColour}},
+      {"Weather", {"body", "Left", 22, 0, 0, left, TextY(0, 253.0f), kTextColour}},
+      {arrows, {"body", "Right", 22, 1920 - 527, 0, 0.0f, TextY(0, 253.0f), kWhite}},
+      {"Change the weather",
+       {"body", "Center", 18, 0, 0, CentredX(), 977.5f / 1080.0f, kTextColour}},
+      {"Editions", {"title", "Center", 22, 0, 0, CentredX(), TextY(1, 253.0f), kTextColour}},
+      {"Hour", {"body", "Left", 22, 0, 0, left, TextY(2, 253.0f), kTextColour}},
+      {"0", {"body", "Right", 22, 1920 - 527, 0, 0.0f, TextY(2, 253.0f), kTextColour}},
+      {"Time", {"body", "Left", 22, 0, 0, left, TextY(3, 253.0f), kTextColour}},
+  };
+  for (const auto& [text, look] : texts) {
+    SCOPED_TRACE(text);
+    const auto drawn = rendertest::TextsReading(log(), text);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(DrawnAs(drawn[0], look));
+  }
+  EXPECT_EQ(rendertest::Texts(log()).size(), texts.size()) << "and no other text";
 }
 
 struct SwitchCase {
@@ -503,13 +544,8 @@ TEST_F(MenuDrawTest, TheFooterIsTheSelectedRowsDescriptionCentredUnderTheSeparat
   DrawWithSelected(1);
   const auto footer = rendertest::TextsReading(log(), "About row 1");
   ASSERT_EQ(footer.size(), 1u);
-  EXPECT_EQ(footer[0].face, "body");
-  EXPECT_EQ(footer[0].align, "Center");
-  EXPECT_EQ(footer[0].size, "18");
-  EXPECT_EQ(footer[0].x, CentredX());
-  EXPECT_EQ(footer[0].y, 977.5f / 1080.0f);
-  EXPECT_EQ(std::tie(footer[0].r, footer[0].g, footer[0].b, footer[0].a),
-            std::make_tuple(245, 245, 245, 255));
+  EXPECT_TRUE(
+      DrawnAs(footer[0], {"body", "Center", 18, 0, 0, CentredX(), 977.5f / 1080.0f, kTextColour}));
   EXPECT_TRUE(rendertest::TextsReading(log(), "About row 0").empty());
   EXPECT_TRUE(rendertest::TextsReading(log(), "About row 2").empty());
 }
@@ -527,8 +563,8 @@ TEST_F(MenuDrawTest, ASelectedRowWithoutFooterDrawsAnEmptyFooter) {
   DrawWithSelected(0);
   const auto empty = rendertest::TextsReading(log(), "");
   ASSERT_EQ(empty.size(), 1u);
-  EXPECT_EQ(empty[0].y, 977.5f / 1080.0f);
-  EXPECT_EQ(empty[0].size, "18");
+  EXPECT_TRUE(
+      DrawnAs(empty[0], {"body", "Center", 18, 0, 0, CentredX(), 977.5f / 1080.0f, kTextColour}));
 }
 
 TEST_F(MenuDrawTest, ALabelWithFormatTokensIsDrawnAsWritten) {

@@ -151,6 +151,8 @@ TEST_F(StyledTextTest, TheFirstDrawFixesTheReferenceWidthForGood) {
 
 TEST_F(StyledTextTest, EveryFontIndexNamesItsFace) {
   UseScreen(rendertest::kFullHd);
+  // The game's eighteen fonts in the order of the rules' font table, written
+  // here rather than read from g_FontNames, so a wrong or missing name shows.
   const char* const faces[] = {"body",        "body1",
                                "catalog1",    "catalog2",
                                "catalog3",    "catalog4",

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "host/GlobalMenu.h"
 #include "host/Win32.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "sim/FrameRunner.h"
 #include "sim/Scenario.h"

@@ -12,7 +12,7 @@
 #include "fuzz/FuzzTape.h"
 #include "fuzz/MenuInvariants.h"
 #include "fuzz/TapeGame.h"
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "sim/Host.h"
 #include "sim/World.h"

@@ -12,9 +12,9 @@
 
 #include "bench/CountingAllocator.h"
 #include "bench/GameAnswers.h"
-#include "host/GlobalMenu.h"
-#include "host/ScriptMain.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "script/ScriptMain.h"
 #include "sim/FrameRunner.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"

@@ -9,10 +9,10 @@
 #include "features/examples/ExamplesSubmenu.h"
 #include "features/examples/TimeActions.h"
 #include "features/newspaper/Seller.h"
-#include "host/GlobalMenu.h"
-#include "host/ScriptMain.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
+#include "script/ScriptMain.h"
 #include "tests/support/DrawnText.h"
 #include "tests/support/SimTest.h"
 

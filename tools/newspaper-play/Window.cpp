@@ -2,9 +2,31 @@
 
 namespace play {
 
+namespace {
+
+// With no display to open, SDL falls back to a driver that shows nothing, and
+// the session would play on in a window nobody sees. Such a driver is taken
+// only when SDL_VIDEODRIVER asks for it (as the tests do).
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr &&
+         (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+bool AskedFor(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
+}  // namespace
+
 Window::Window(int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ShowsNothing(driver) && !AskedFor(driver)) {
+    error_ = "no display to open a window on (is DISPLAY set?)";
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

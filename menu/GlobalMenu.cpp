@@ -1,4 +1,4 @@
-#include "host/GlobalMenu.h"
+#include "menu/GlobalMenu.h"
 
 #include "menu/Menu.h"
 

@@ -1,22 +1,24 @@
 // The script's body: a one-time start-up that places the seller's world
-// objects and builds the menu, then one pass per game frame, forever.
+// objects and builds the menu, then one pass per game frame, forever. This is
+// the one place that knows every feature: each brings its own steps, and here
+// they are put in the order the game sees them.
 //
 //   Start-up     StartUp, ReplaceMenu, ReadGameWindowWidth
 //   Frame pass   RunFramePass
-#include "host/ScriptMain.h"
+#include "script/ScriptMain.h"
 
 #include <cstdint>
 #include <memory>
 
 #include "features/examples/ExamplesSubmenu.h"
+#include "features/examples/TimePageSync.h"
 #include "features/newspaper/NewspaperPage.h"
-#include "features/newspaper/Seller.h"
-#include "host/GlobalMenu.h"
+#include "features/newspaper/SellerRun.h"
 #include "host/NativeCall.h"
 #include "host/Natives.h"
 #include "host/ScriptHook.h"
-#include "host/TimePageSync.h"
 #include "host/Win32.h"
+#include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "render/ScreenMetrics.h"
 
@@ -41,34 +43,26 @@ void ReadGameWindowWidth() {
   if (window != nullptr && GetWindowRect(window, &rect)) g_WindowWidth = rect.right - rect.left;
 }
 
-void StartUp(SellerState& seller) {
-  seller.outsideHours = IsOutsideTradingHours(GetClockHours());
-  InitSeller(seller);
+void StartUp() {
+  StartSellerRun();
   NativeCall(kRequestStreamedTextureDict, "inventory_items", false);
   ReplaceMenu();
+  HookSellerToMenu(*g_Menu);
   InitializeMenu();
   CExamplesSubmenu::Init();
   g_Menu->GoToMainPage();
   ReadGameWindowWidth();
-  seller.spawned = false;
-  seller.greeted = false;
-  seller.buyPrompt = 0;
 }
 
 // ---- Frame pass -----------------------------------------------------------------
 
-void RunFramePass(SellerState& seller) {
+void RunFramePass() {
   NativeCall(kFreezeEntityPosition, PlayerPedId(), g_Menu->isOpen);
-  UpdateSeller(seller);
+  RunSellerStep();
   g_Menu->Update();
-  // The Back prompt alone decides, on every page, not only when the menu closes.
-  if (UiPromptHasStandardModeCompleted(g_Menu->backPrompt))
-    PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
-  if (g_Menu->currentSubmenu != nullptr && g_Menu->currentSubmenu->id == kTimePageId) {
-    SyncTimePage(*g_Menu->currentSubmenu);
-  }
-  seller.outsideHours = IsOutsideTradingHours(GetClockHours());
-  UpdateSellerHours(seller.outsideHours, seller.buyPrompt, seller.blip, seller.scenarioPoint);
+  SayThanksOnBackPrompt(*g_Menu);
+  SyncTimePageWhileShown(*g_Menu);
+  RunSellerHoursStep();
   scriptWait(0);
 }
 
@@ -77,7 +71,6 @@ void RunFramePass(SellerState& seller) {
 // Nothing that owns memory lives on this stack across scriptWait, so the host
 // may drop the script's fiber at any frame.
 void ScriptMain() {
-  SellerState seller;
-  StartUp(seller);
-  for (;;) RunFramePass(seller);
+  StartUp();
+  for (;;) RunFramePass();
 }

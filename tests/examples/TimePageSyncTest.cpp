@@ -1,7 +1,7 @@
 // The time page's pickers follow the game clock.
 #include <map>
 
-#include "host/TimePageSync.h"
+#include "features/examples/TimePageSync.h"
 #include "menu/Submenu.h"
 #include "tests/support/SimTest.h"
 
@@ -48,8 +48,7 @@ TEST_F(TimePageSyncTest, ThePickersShowTheClocksHourMinuteAndSecond) {
 TEST_F(TimePageSyncTest, AReadingOutsideAPickersValuesLeavesThatPickerAsItWas) {
   BuildTimePage();
   ASSERT_TRUE(world().clock.Set(6, 7, 8));
-  Picker(0).valueIndex = 4;
-  Picker(0).currentValue = "4";
+  Picker(0).SetValueIndex(4);
   for (int reading : {24, -1, 1000}) {
     host.On("CLOCK::GET_CLOCK_HOURS",
             [reading](sim::NativeContext& call) { call.ReturnInt(reading); });

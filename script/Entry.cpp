@@ -2,8 +2,8 @@
 // attach and unregisters them on detach. Nothing else.
 #include "host/KeyStates.h"
 #include "host/ScriptHook.h"
-#include "host/ScriptMain.h"
 #include "host/Win32.h"
+#include "script/ScriptMain.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
   switch (reason) {

@@ -1,8 +1,10 @@
-#include "host/TimePageSync.h"
+#include "features/examples/TimePageSync.h"
 
 #include <cstddef>
 
+#include "features/examples/ExamplesSubmenu.h"
 #include "host/Natives.h"
+#include "menu/Menu.h"
 #include "menu/Submenu.h"
 
 namespace {
@@ -16,11 +18,8 @@ void SyncPicker(Submenu& page, std::size_t position, ClockReading readClock) {
   if (position >= page.rows.size()) return;
   Option* row = page.rows[position].get();
   if (row == nullptr || !row->isVector) return;
-  auto& picker = static_cast<VectorOption&>(*row);
-  const int reading = readClock();
-  if (reading < 0 || static_cast<std::size_t>(reading) >= picker.values.size()) return;
-  picker.valueIndex = reading;
-  picker.currentValue = picker.values[static_cast<std::size_t>(reading)];
+  // A reading outside the picker's values leaves it as it was.
+  static_cast<VectorOption&>(*row).SetValueIndex(readClock());
 }
 
 }  // namespace
@@ -28,5 +27,11 @@ void SyncPicker(Submenu& page, std::size_t position, ClockReading readClock) {
 void SyncTimePage(Submenu& page) {
   for (std::size_t position = 0; position < std::size(kClockOfRow); ++position) {
     SyncPicker(page, position, kClockOfRow[position]);
+  }
+}
+
+void SyncTimePageWhileShown(Menu& menu) {
+  if (menu.currentSubmenu != nullptr && menu.currentSubmenu->id == kTimePageId) {
+    SyncTimePage(*menu.currentSubmenu);
   }
 }
