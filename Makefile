@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo check test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz format dist play
+.PHONY: help setup demo check test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz fuzz-seeds format dist play
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -55,8 +55,7 @@ test: FUZZ_SECONDS = 30
 test: build-game build-sim build-sanitize build-tsan build-fuzz ## builds every configuration, runs every suite, ends with "N passed, M failed, K skipped"
 	@rm -rf $(TEST_RESULTS)
 	@CTEST_PARALLEL_LEVEL=$(JOBS) $(TEST_STEP) --ctest-presets
-	@$(TEST_STEP) fuzz-corpus-replay $(FUZZ_REPLAY)
-	@$(TEST_STEP) fuzz-run $(FUZZ_RUN)
+	@$(foreach target,$(FUZZ_TARGETS),$(call fuzz_test_steps,$(target)))
 	@$(TEST_STEP) formatting scripts/format.sh --check
 	@scripts/test-summary.sh $(TEST_RESULTS)
 
@@ -75,24 +74,50 @@ bench: setup ## runs the frame and draw-time benchmarks
 	build/bench/bench/frame-bench $(BENCH_ARGS)
 	build/bench/bench/draw-bench $(BENCH_ARGS)
 
-# Fuzzing (libFuzzer, ASan + UBSan): replays the corpus kept in fuzz/corpus,
-# then fuzzes for FUZZ_SECONDS. New finds go to build/fuzz/found; with
-# FUZZ_MERGE=1 those that add coverage are merged into fuzz/corpus.
+# Fuzzing (libFuzzer, ASan + UBSan), each target of FUZZ_TARGETS in turn:
+# frame-fuzz plays tapes of frames (its corpus fuzz/corpus), scenario-fuzz
+# reads scenario texts (fuzz/scenario-corpus); FUZZ_TARGETS=scenario-fuzz
+# runs one alone. Each replays its corpus, then fuzzes for FUZZ_SECONDS. New
+# finds go to build/fuzz/found/<target>, what breaks a rule to
+# build/fuzz/<target>-crash-*; with FUZZ_MERGE=1 the finds that add coverage
+# are merged into the target's corpus.
 FUZZ_SECONDS ?= 600
 FUZZ_MERGE ?= 1
+FUZZ_TARGETS ?= frame-fuzz scenario-fuzz
+frame-fuzz.corpus = fuzz/corpus
 # Long enough for about 200 frames of play (fuzz/FuzzTape.h).
-FUZZ_MAX_LEN ?= 2048
-FUZZ_BIN = build/fuzz/fuzz/frame-fuzz
-FUZZ_REPLAY = $(FUZZ_BIN) -runs=0 -artifact_prefix=build/fuzz/ fuzz/corpus
-FUZZ_RUN = $(FUZZ_BIN) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus
+frame-fuzz.run = -max_len=2048
+scenario-fuzz.corpus = fuzz/scenario-corpus
+# A text is read in microseconds and in a few kilobytes: one that takes 5 s,
+# a single allocation of 64 MiB or a process past 1 GiB is a fault.
+scenario-fuzz.limits = -timeout=5 -malloc_limit_mb=64 -rss_limit_mb=1024
+# Longer than any scenario file that ships, and than a snapshot's longest
+# name; the dictionary puts quotes, comment marks and line ends into words.
+scenario-fuzz.run = -max_len=4096 -dict=fuzz/scenario.dict
+fuzz_bin = build/fuzz/fuzz/$(1) $($(1).limits) -artifact_prefix=build/fuzz/$(1)-
+fuzz_replay = $(fuzz_bin) -runs=0 $($(1).corpus)
+fuzz_run = $(fuzz_bin) -max_total_time=$(FUZZ_SECONDS) $($(1).run) -print_final_stats=1 build/fuzz/found/$(1) $($(1).corpus)
+fuzz_merge = $(fuzz_bin) -merge=1 $($(1).corpus) build/fuzz/found/$(1)
+# `make test`'s two steps for a target: its corpus replayed, then a short run.
+fuzz_test_steps = $(TEST_STEP) $(1)-corpus-replay $(fuzz_replay); $(TEST_STEP) $(1)-run $(fuzz_run);
+define fuzz_target
+$(call fuzz_replay,$(1))
+$(call fuzz_run,$(1))
+if [ "$(FUZZ_MERGE)" = 1 ]; then $(call fuzz_merge,$(1)); fi
+
+endef
 build-fuzz: setup
 	$(call build,fuzz)
-	mkdir -p build/fuzz/found
+	mkdir -p $(addprefix build/fuzz/found/,$(FUZZ_TARGETS))
 
-fuzz: build-fuzz ## replays the fuzz corpus, then fuzzes for FUZZ_SECONDS (600)
-	$(FUZZ_REPLAY)
-	$(FUZZ_RUN)
-	if [ "$(FUZZ_MERGE)" = 1 ]; then $(FUZZ_BIN) -merge=1 -artifact_prefix=build/fuzz/ fuzz/corpus build/fuzz/found; fi
+fuzz: build-fuzz ## replays each fuzz corpus, then fuzzes for FUZZ_SECONDS (600); FUZZ_TARGETS=scenario-fuzz for one
+	$(foreach target,$(FUZZ_TARGETS),$(call fuzz_target,$(target)))
+
+# The seeds each corpus starts from, files named seed-*: tapes of play, and
+# the scenario files with the scenario reader's known mistakes.
+fuzz-seeds: build-fuzz ## writes the fuzz targets' seed files into their corpora
+	build/fuzz/fuzz/seed-corpus fuzz/corpus
+	build/fuzz/fuzz/scenario-seeds scenarios fuzz/scenario-corpus
 
 format: ## formats the C++ sources with clang-format (.clang-format)
 	scripts/format.sh

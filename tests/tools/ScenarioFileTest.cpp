@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/ScenarioMistakes.h"
 #include "sim/NameHash.h"
 #include "tools/scenario/ScenarioScript.h"
 
@@ -15,17 +16,10 @@ namespace fs = std::filesystem;
 using simcmd::ParseScenario;
 using simcmd::StepKind;
 
-struct Mistake {
-  const char* name;
-  const char* text;
-  int line;
-  const char* expected;  // part of the message
-};
-
-class ScenarioMistake : public ::testing::TestWithParam<Mistake> {};
+class ScenarioMistake : public ::testing::TestWithParam<fuzzing::ScenarioMistake> {};
 
 TEST_P(ScenarioMistake, IsRefusedWithTheFileTheLineAndWhatWasExpected) {
-  const Mistake& m = GetParam();
+  const fuzzing::ScenarioMistake& m = GetParam();
   const simcmd::ParsedScript parsed = ParseScenario(m.text, "walk.scenario");
   ASSERT_TRUE(parsed.error.has_value());
   EXPECT_EQ(parsed.error->line, m.line);
@@ -34,52 +28,10 @@ TEST_P(ScenarioMistake, IsRefusedWithTheFileTheLineAndWhatWasExpected) {
   EXPECT_NE(text.find(m.expected), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ScenarioMistake,
-    ::testing::Values(
-        Mistake{"UnknownStep", "wait 1\njump 3\n", 2, "a step (one of screen, place, walk"},
-        Mistake{"DistanceNotANumber", "# approach\n\nwalk near\n", 3,
-                "a distance from the seller's spot"},
-        Mistake{"NegativeDistance", "place -4", 1, "0 or more units"},
-        Mistake{"MisspeltControl", "press INPUT_GAME_MENU_DWON", 1,
-                "a control such as INPUT_GAME_MENU_DOWN"},
-        Mistake{"MissingFrames", "wait 1\n  wait   # how long?\n", 2,
-                "'wait FRAMES', got too few words"},
-        Mistake{"ZeroFrames", "hold E 0", 1, "a number of frames from 1 to"},
-        Mistake{"ExtraWords", "press Down twice", 1, "'press CONTROL', got more words"},
-        Mistake{"HourOutOfRange", "hour 24", 1, "an hour from 0 to 23"},
-        Mistake{"UnclosedQuote", "hold-prompt \"Buy Paper", 1, "a closing \""},
-        Mistake{"KeyWithoutDirection", "key Shift sideways", 1, "'down' or 'up'"},
-        Mistake{"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
-        Mistake{"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2,
-                "'screen' before the first step that runs frames"},
-        Mistake{"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3,
-                "a snapshot name not used before"},
-        Mistake{"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
-        Mistake{"SnapshotNameLongerThanAFileName",
-                "wait 1\nsnapshot "
-                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-                2, "at most 200 characters"},
-        Mistake{"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
-        Mistake{"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
-        Mistake{"TimeWithoutMinutes", "time 9", 1, "a time of day"},
-        Mistake{"TimeWithTooManyParts", "time 9:05:00:00", 1, "a time of day"},
-        Mistake{"TimeNotNumbers", "time nine:30", 1, "a time of day"},
-        Mistake{"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
-        Mistake{"FocusOnSomething", "focus seller", 1, "'focus', got more words"},
-        Mistake{"UnfocusOnSomething", "wait 1\nunfocus now", 2, "'unfocus', got more words"},
-        Mistake{"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
-        Mistake{"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
-        Mistake{
-            "ALongWordIsCut",
-            "press "
-            "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ",
-            1, "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"}),
-    [](const ::testing::TestParamInfo<Mistake>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, ScenarioMistake, ::testing::ValuesIn(fuzzing::ScenarioMistakes()),
+                         [](const ::testing::TestParamInfo<fuzzing::ScenarioMistake>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(ScenarioFile, WithoutStepsIsRefusedWhole) {
   for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n", "\xEF\xBB\xBF"}) {

@@ -1,0 +1,50 @@
+#include "fuzz/ScenarioMistakes.h"
+
+namespace fuzzing {
+namespace {
+
+constexpr ScenarioMistake kMistakes[] = {
+    {"UnknownStep", "wait 1\njump 3\n", 2, "a step (one of screen, place, walk"},
+    {"DistanceNotANumber", "# approach\n\nwalk near\n", 3, "a distance from the seller's spot"},
+    {"NegativeDistance", "place -4", 1, "0 or more units"},
+    {"MisspeltControl", "press INPUT_GAME_MENU_DWON", 1, "a control such as INPUT_GAME_MENU_DOWN"},
+    {"MissingFrames", "wait 1\n  wait   # how long?\n", 2, "'wait FRAMES', got too few words"},
+    {"ZeroFrames", "hold E 0", 1, "a number of frames from 1 to"},
+    {"ExtraWords", "press Down twice", 1, "'press CONTROL', got more words"},
+    {"HourOutOfRange", "hour 24", 1, "an hour from 0 to 23"},
+    {"UnclosedQuote", "hold-prompt \"Buy Paper", 1, "a closing \""},
+    {"KeyWithoutDirection", "key Shift sideways", 1, "'down' or 'up'"},
+    {"UnknownDevice", "device joystick", 1, "'keyboard' or 'gamepad'"},
+    {"ScreenAfterFramesRan", "wait 1\nscreen 1280 720", 2,
+     "'screen' before the first step that runs frames"},
+    {"SnapshotNameTwice", "wait 1\nsnapshot a\nsnapshot a", 3, "a snapshot name not used before"},
+    {"SnapshotNameNotAFileName", "wait 1\nsnapshot ../up", 2, "letters, digits"},
+    {"SnapshotNameLongerThanAFileName",
+     "wait 1\nsnapshot "
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     2, "at most 200 characters"},
+    {"HourPastTheDay", "time 24:00", 1, "a time of day HH:MM or HH:MM:SS"},
+    {"MinutePastTheHour", "time 09:60", 1, "got '09:60'"},
+    {"TimeWithoutMinutes", "time 9", 1, "a time of day"},
+    {"TimeWithTooManyParts", "time 9:05:00:00", 1, "a time of day"},
+    {"TimeNotNumbers", "time nine:30", 1, "a time of day"},
+    {"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
+    {"FocusOnSomething", "focus seller", 1, "'focus', got more words"},
+    {"UnfocusOnSomething", "wait 1\nunfocus now", 2, "'unfocus', got more words"},
+    {"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
+    {"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
+    {"ALongWordIsCut",
+     "press "
+     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ",
+     1, "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"},
+};
+
+}  // namespace
+
+std::span<const ScenarioMistake> ScenarioMistakes() { return kMistakes; }
+
+}  // namespace fuzzing
