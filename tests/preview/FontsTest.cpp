@@ -37,4 +37,25 @@ TEST(Fonts, EveryGameFontIsDrawnWithAnInstalledFreeFont) {
   EXPECT_FALSE(preview::FontFor("Title").known) << "the game's font names match exactly";
 }
 
+// A name in Chinese, Japanese or Korean (a scenario file's, on the contact
+// sheet) falls back to a CJK font the machine has, and is drawn as text, not
+// as boxes for glyphs no font has.
+TEST(Fonts, CjkTextFindsAFontForEveryGlyph) {
+  PangoFontMap* fonts = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(fonts);
+  for (const char* font : {"URW Bookman Bold 28", "DejaVu Sans 17"}) {
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* description = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout,
+                          "\xE6\x96\xB0\xE8\x81\x9E-\xE3\x81\x97\xE3\x82\x93"
+                          "\xE3\x81\xB6\xE3\x82\x93-\xEC\x8B\xA0\xEB\xAC\xB8.scenario",
+                          -1);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0) << font;
+    pango_font_description_free(description);
+    g_object_unref(layout);
+  }
+  g_object_unref(context);
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 // output folder it may write into and the files it must never touch, being
 // stopped midway, and its memory over a long run.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include "sim/World.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/Transcript.h"
+#include "tools/scenario/FolderLock.h"
 #include "tools/scenario/InputNames.h"
 #include "tools/scenario/OwnFiles.h"
 
@@ -76,6 +79,9 @@ class Command : public ::testing::Test {
       const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, 1);
       dup2(err, 2);
+      if (asUser_ >= 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
+        _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -102,12 +108,27 @@ class Command : public ::testing::Test {
 
   Outcome Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
 
+  // Runs the command and expects it refused with `exitStatus`, saying
+  // `message`, with nothing written, moved or removed.
+  void ExpectRefused(const std::vector<std::string>& args, int exitStatus,
+                     const std::string& message) {
+    const auto before = Tree();
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.exitStatus, exitStatus);
+    EXPECT_TRUE(Has(outcome.err, message)) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
+  }
+
   // Every file and folder under the work folder, with the files' contents.
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
-    for (const auto& entry : fs::recursive_directory_iterator(work_)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(work_, fs::directory_options::skip_permission_denied)) {
       const std::string name = fs::relative(entry.path(), work_).string();
-      tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+      tree[name] = entry.is_directory()      ? "(folder)"
+                   : entry.is_regular_file() ? ReadFile(entry.path())
+                                             : "(neither file nor folder)";
     }
     return tree;
   }
@@ -121,6 +142,7 @@ class Command : public ::testing::Test {
 
   fs::path root_;
   fs::path work_;
+  int asUser_ = -1;  // the user id the command runs as, when not the test's own
 };
 
 // ---- Refused before any frame runs ----------------------------------------
@@ -129,7 +151,7 @@ struct Refusal {
   const char* what;
   std::vector<std::string> args;
   int exitStatus;
-  const char* message;  // part of what it prints on standard error
+  std::string message;  // part of what it prints on standard error
 };
 
 TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
@@ -142,6 +164,17 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
   WriteFile(work_ / "comments.scenario", "# a walk, one day\n\n   # nothing yet\n");
   WriteFile(work_ / "endless.scenario", "place 0\nwalk 1e12 1e-3\n");
   WriteFile(work_ / "toolong.scenario", "wait 100001\n");
+  WriteFile(work_ / "set-up.scenario", "screen 1280 720\ncomplete MAR1\nplace 8\nhour 9\n");
+  WriteFile(work_ / "upper.scenario", "WAIT 0\n");
+  WriteFile(work_ / "time.scenario", "place 8\ntime 9:5\nwait 1\n");
+  WriteFile(work_ / "bytes.scenario", "wait 1\npress \x1B[2J\xFF\xC3\n");
+  // Outside the work folder, which the test reads whole: a pipe no one
+  // writes to, and a file past the limit (sparse: it takes no room).
+  const fs::path pipe = root_ / "pipe.scenario";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path huge = root_ / "huge.scenario";
+  WriteFile(huge, "wait 1\n");
+  fs::resize_file(huge, (64u << 20) + 1);
   const Refusal refusals[] = {
       {"an unknown option", {"--bogus", "good.scenario"}, 2, "unknown option --bogus"},
       {"an option without its value", {"good.scenario", "--out"}, 2, "--out needs a value"},
@@ -175,8 +208,37 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        "no plug-in at no-such.so"},
       {"a missing scenario", {"missing.scenario"}, 1, "missing.scenario: cannot read it"},
       {"a folder as the scenario", {"a-folder.scenario"}, 1, "a-folder.scenario: is a directory"},
-      {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps"},
-      {"a scenario of comments", {"comments.scenario"}, 1, "comments.scenario: no steps"},
+      {"a device", {"/dev/zero"}, 1, "/dev/zero: is not a regular file"},
+      {"a pipe", {pipe.string()}, 1, pipe.string() + ": is not a regular file"},
+      {"a file past the limit", {huge.string()}, 1, huge.string() + ": is larger than 64 MiB"},
+      {"a file name of stray bytes",
+       {"no\x1B[1m\xFF.scenario"},
+       1,
+       "no\\x1B[1m\\xFF.scenario: cannot read it"},
+      // A run that plays no frame pictures and records nothing: a file of
+      // set-up steps alone is as empty as one of comments.
+      {"an empty scenario", {"empty.scenario"}, 1, "empty.scenario: no steps that play a frame"},
+      {"a scenario of comments",
+       {"comments.scenario"},
+       1,
+       "comments.scenario: no steps that play a frame"},
+      {"a scenario of set-up steps",
+       {"set-up.scenario"},
+       1,
+       "set-up.scenario: no steps that play a frame"},
+      {"a step word in capitals, with a mistake",
+       {"upper.scenario"},
+       1,
+       "upper.scenario:1: expected a number of frames"},
+      {"a time of one-digit minutes",
+       {"time.scenario"},
+       1,
+       "time.scenario:2: expected a time of day HH:MM"},
+      {"bytes a terminal would act on",
+       {"bytes.scenario"},
+       1,
+       "bytes.scenario:2: expected a control such as INPUT_GAME_MENU_DOWN, a key such as Down, "
+       "Enter, E or a pad button such as A, DpadDown, got '\\x1B[2J\\xFF\\xC3'"},
       {"a step past its limit",
        {"toolong.scenario"},
        1,
@@ -186,15 +248,28 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        1,
        "endless.scenario:2: the walk from 0.0 to "},
   };
-  const auto before = Tree();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.what);
-    const Outcome outcome = Run(refusal.args);
-    EXPECT_EQ(outcome.exitStatus, refusal.exitStatus);
-    EXPECT_TRUE(Has(outcome.err, refusal.message)) << outcome.err;
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
+    ExpectRefused(refusal.args, refusal.exitStatus, refusal.message);
   }
+}
+
+TEST_F(Command, AFolderOneHasNoRightsToSaysTheSystemsOwnReason) {
+  // Root may go anywhere: the command then runs as the user "nobody".
+  constexpr int kNobody = 65534;
+  if (geteuid() == 0) asUser_ = kNobody;
+  WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
+  fs::create_directories(work_ / "locked");
+  fs::permissions(work_ / "locked", fs::perms::none);
+  for (const std::string& out :
+       std::vector<std::string>{"locked/x", "locked/x/y", (work_ / "locked" / "x").string()}) {
+    SCOPED_TRACE(out);
+    ExpectRefused(
+        {"--out", out, "good.scenario"}, 2,
+        "--out " + out +
+            ": cannot make the folder: Permission denied; give a folder you may write into");
+  }
+  fs::permissions(work_ / "locked", fs::perms::owner_all);
 }
 
 TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
@@ -267,8 +342,10 @@ TEST_F(Command, TheAnimationHoldsEverySecondFrameOfTheRun) {
   for (auto at = webp.find("ANMF"); at != std::string::npos; at = webp.find("ANMF", at + 4))
     ++frames;
   EXPECT_EQ(frames, 5) << "frames 1, 3, 5, 7 and 9 of nine (the clock moves in each)";
-  const std::vector<std::string> marked = simcmd::ReadOwnList(work_ / "out" / simcmd::kOutputMark);
+  const simcmd::OwnMark mark(work_ / "out", simcmd::kOutputProgram);
+  const std::vector<std::string> marked = mark.names();
   EXPECT_NE(std::find(marked.begin(), marked.end(), "animation.webp"), marked.end());
+  EXPECT_TRUE(mark.IsOurs("animation.webp")) << "listed as written";
 }
 
 TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
@@ -294,7 +371,9 @@ TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   EXPECT_TRUE(Has(transcript, "PED::CREATE_PED("));
   EXPECT_TRUE(Has(ReadFile(out / "calls.txt"), "PED::CREATE_PED("));
   // The mark lists what the run wrote, and nothing of the staging is left.
-  const std::vector<std::string> marked = simcmd::ReadOwnList(out / simcmd::kOutputMark);
+  const simcmd::OwnMark mark(out, simcmd::kOutputProgram);
+  const std::vector<std::string> marked = mark.names();
+  for (const std::string& name : marked) EXPECT_TRUE(mark.IsOurs(name)) << name;
   EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
             (std::set<std::string>{"01-near.png", "02-later.png", "contact-sheet.png",
                                    "transcript.txt", "calls.txt"}));
@@ -314,21 +393,25 @@ TEST_F(Command, ANewRunReplacesOnlyTheFilesOfTheRunBefore) {
 }
 
 TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
+  enum class Kind { File, Folder, Pipe };
   struct UsersThing {
     const char* what;
     const char* path;  // in out/
-    bool folder;
+    Kind kind;
   };
   for (const UsersThing& thing :
-       {UsersThing{"a file beside the run's", "my-notes.txt", false},
-        UsersThing{"a folder in place of a file of the run's", "calls.txt", true}}) {
+       {UsersThing{"a file beside the run's", "my-notes.txt", Kind::File},
+        UsersThing{"a folder in place of a file of the run's", "calls.txt", Kind::Folder},
+        UsersThing{"a pipe in place of the mark", ".newspaper-sim-files", Kind::Pipe}}) {
     SCOPED_TRACE(thing.what);
     fs::remove_all(work_ / "out");
     ASSERT_NO_FATAL_FAILURE(EarlierRun());
     fs::remove(work_ / "out" / thing.path);
-    if (thing.folder) {
+    if (thing.kind == Kind::Folder) {
       fs::create_directories(work_ / "out" / thing.path / "inside");
       WriteFile(work_ / "out" / thing.path / "inside" / "kept.txt", "mine");
+    } else if (thing.kind == Kind::Pipe) {
+      ASSERT_EQ(mkfifo((work_ / "out" / thing.path).c_str(), 0600), 0);
     } else {
       WriteFile(work_ / "out" / thing.path, "what I saw");
     }
@@ -342,17 +425,64 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
   }
 }
 
-TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUp) {
+TEST_F(Command, AnEarlierRunsFileEditedByHandIsReplacedOnlyWhenForced) {
   ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  // No process has that number (it is above the system's limit).
-  const fs::path stale = work_ / "out" / ".newspaper-sim-staging-999999999";
-  fs::create_directories(stale);
-  WriteFile(stale / "transcript.txt", "half");
-  WriteFile(stale / "01-half.png", "half");
+  // Edited to the same size: only its content tells it from the run's.
+  std::string transcript = ReadFile(work_ / "out" / "transcript.txt");
+  transcript[transcript.size() / 2] ^= 0x20;
+  WriteFile(work_ / "out" / "transcript.txt", transcript);
+  WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
+  WriteFile(work_ / "next.scenario", "place 100\nwait 1\n");
+  ExpectRefused({"--out", "out", "next.scenario"}, 2,
+                "--out out: holds my-notes.txt, not written by newspaper-sim (and 1 more); move "
+                "it away, give a new or empty folder, or --force");
+  fs::remove(work_ / "out" / "my-notes.txt");
+  ExpectRefused({"--out", "out", "next.scenario"}, 2,
+                "--out out: holds transcript.txt, changed since newspaper-sim wrote it;");
+  WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
+
+  const Outcome forced = Run({"--out", "out", "--force", "next.scenario"});
+  ASSERT_EQ(forced.exitStatus, 0) << forced.err;
+  EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "Scenario next.scenario"))
+      << "a file of the run's name is replaced";
+  EXPECT_EQ(ReadFile(work_ / "out" / "my-notes.txt"), "what I saw") << "the rest is left alone";
+  EXPECT_FALSE(fs::exists(work_ / "out" / "01-earlier.png")) << "the earlier run's own goes";
+  // The user's file stays the user's: the next run refuses it again.
+  const Outcome after = Run({"--out", "out", "next.scenario"});
+  EXPECT_EQ(after.exitStatus, 2);
+  EXPECT_TRUE(Has(after.err, "holds my-notes.txt, not written by newspaper-sim;")) << after.err;
+}
+
+TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUpWhateverProcessHasItsNumberNow) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  // No process has the first number (it is above the system's limit); the
+  // second is a live process, this test, as when a killed run's number is
+  // given to another process.
+  for (const long owner : {999999999L, static_cast<long>(getpid())}) {
+    SCOPED_TRACE(owner);
+    const fs::path stale = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(owner));
+    fs::create_directories(stale);
+    WriteFile(stale / "transcript.txt", "half");
+    WriteFile(stale / "01-half.png", "half");
+    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+  }
+}
+
+TEST_F(Command, AFolderAnotherRunIsWritingIntoIsRefusedWhileItRuns) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  {
+    // The lock another run holds, as the kernel keeps it for that process.
+    const simcmd::FolderLock other(work_ / "out", simcmd::FolderLock::Wait::No);
+    ASSERT_TRUE(other.held()) << other.error();
+    ExpectRefused({"--out", "out", "earlier.scenario"}, 2,
+                  "--out out: another newspaper-sim is writing into it; let it end, or give "
+                  "another folder");
+  }
   const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
-  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
-  EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(work_ / "out" / "01-earlier.png"));
+  EXPECT_EQ(outcome.exitStatus, 0) << "the lock goes with its holder: " << outcome.err;
 }
 
 TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
@@ -378,6 +508,34 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
     EXPECT_TRUE(Has(outcome.err, "stopped; out is as it was")) << outcome.err;
     EXPECT_EQ(Tree(), before);
   }
+}
+
+TEST_F(Command, AScenarioCutShortWhileItRunsFailsTheRunAndLeavesTheOutputAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EarlierRun());
+  // The steps after the first wait lie beyond what is read ahead of it.
+  const std::string start = "place 1000\nwait 100000\n";
+  std::string text = start;
+  for (int i = 0; i < 1000; ++i) text += "# a comment that takes room in the file\n";
+  WriteFile(work_ / "cut.scenario", text + "wait 1\nsnapshot late\n");
+  const auto before = Tree();
+  const pid_t pid = Start({"--out", "out", "cut.scenario"});
+  const fs::path staging = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fs::exists(staging / "calls.txt") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(fs::exists(staging)) << "the run never started";
+  fs::resize_file(work_ / "cut.scenario", start.size());
+  const Outcome outcome = Wait(pid);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(Has(outcome.err,
+                  "cut.scenario: changed while it ran (4 steps when checked, 2 when "
+                  "run); run it again"))
+      << outcome.err;
+  fs::remove(work_ / "cut.scenario");
+  auto after = Tree();
+  auto expected = before;
+  expected.erase("cut.scenario");
+  EXPECT_EQ(after, expected) << "the earlier run is as it was";
 }
 
 TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
@@ -428,6 +586,26 @@ TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
   }
   for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"})
     EXPECT_TRUE(Has(outcome.out, mission)) << mission;
+  // Each control's line names every key and button bound to it (Esc as well
+  // as Backspace cancels).
+  const auto lineOf = [&](std::string_view control) {
+    const std::size_t at = outcome.out.find("  " + std::string(control) + " ");
+    return at == std::string::npos ? std::string()
+                                   : outcome.out.substr(at, outcome.out.find('\n', at) - at);
+  };
+  for (const simcmd::KeyBinding& key : simcmd::KeyBindings()) {
+    if (key.control.empty()) continue;
+    const std::string line = lineOf(key.control);
+    EXPECT_TRUE(Has(line, " " + std::string(key.key) + ",") ||
+                Has(line, " " + std::string(key.key) + " or"))
+        << key.key << " for " << key.control << ": " << line;
+  }
+  for (const simcmd::PadBinding& button : simcmd::PadBindings()) {
+    if (button.control.empty()) continue;
+    const std::string line = lineOf(button.control);
+    EXPECT_TRUE(Has(line, "pad button ") && Has(line, " " + std::string(button.button)))
+        << button.button << " for " << button.control << ": " << line;
+  }
   EXPECT_TRUE(Tree().empty()) << "no file was written for them";
 }
 
@@ -505,6 +683,25 @@ TEST_F(Command, MemoryStaysFlatHoweverManyFramesRun) {
   EXPECT_GT(fs::file_size(work_ / "long" / "calls.txt"),
             9 * fs::file_size(work_ / "short" / "calls.txt"))
       << "every call is written out";
+}
+
+TEST_F(Command, MemoryStaysFlatHoweverManyStepsRun) {
+  // One frame a step, as a recording of a long session reads.
+  const auto oneFrameSteps = [](int steps) {
+    std::string text = "place 1000\n";
+    for (int i = 0; i < steps; ++i) text += "wait 1\n";
+    return text;
+  };
+  WriteFile(work_ / "few.scenario", oneFrameSteps(3000));
+  WriteFile(work_ / "many.scenario", oneFrameSteps(150000));
+  const Outcome few = Run({"--out", "few", "few.scenario"});
+  const Outcome many = Run({"--out", "many", "many.scenario"});
+  ASSERT_EQ(few.exitStatus, 0) << few.err;
+  ASSERT_EQ(many.exitStatus, 0) << many.err;
+  EXPECT_TRUE(Has(many.out, "150000 frames")) << many.out;
+  // Kept in memory, the steps would take some 300 bytes each, 40 MB here.
+  EXPECT_LT(many.maxResidentKb - few.maxResidentKb, 16 * 1024)
+      << "few " << few.maxResidentKb << " kB, many " << many.maxResidentKb << " kB";
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScenarioMistake, ::testing::ValuesIn(fuzzing::Sc
                            return std::string(param.param.name);
                          });
 
+TEST(ScenarioFile, AQuotedWordIsCutAtACharacterNeverInsideOne) {
+  const std::string character = "\xE6\x96\xB0";  // three bytes of UTF-8
+  std::string word;
+  for (int i = 0; i < 41; ++i) word += character;
+  std::string first40;
+  for (int i = 0; i < 40; ++i) first40 += character;
+  EXPECT_EQ(simcmd::Echo(word), first40 + "...");
+  EXPECT_EQ(simcmd::Echo(first40), first40) << "40 characters are not cut";
+}
+
 TEST(ScenarioFile, WithoutStepsIsRefusedWhole) {
   for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n", "\xEF\xBB\xBF"}) {
     const simcmd::ParsedScript parsed = ParseScenario(text, "empty.scenario");
@@ -82,6 +92,27 @@ TEST(ScenarioSteps, TheNewStepsRead) {
   EXPECT_EQ(steps[4].kind, StepKind::Focus);
   EXPECT_EQ(steps[5].kind, StepKind::Unfocus);
   EXPECT_FALSE(steps[4].RunsFrames()) << "the lock-on holds from the next frame on";
+}
+
+TEST(ScenarioSteps, StepWordsAreMatchedIgnoringCase) {
+  const std::string lower =
+      "screen 1280 720\nplace 8\nwalk 4 2\nwait 3\npress enter\nhold e 4\nhold-prompt \"Buy "
+      "Paper\" 9\nkey shift down\nhour 9\ntime 09:30\ncomplete MAR1\ndevice gamepad\nseller "
+      "flees\nsnapshot a\n";
+  const std::string mixed =
+      "SCREEN 1280 720\nPlace 8\nWALK 4 2\nWait 3\nPRESS ENTER\nHold E 4\nHOLD-PROMPT \"Buy "
+      "Paper\" 9\nKey Shift DOWN\nHOUR 9\nTime 09:30\nCOMPLETE mar1\nDevice GAMEPAD\nSeller "
+      "FLEES\nSNAPSHOT a\n";
+  const simcmd::ParsedScript expected = ParseScenario(lower, "lower.scenario");
+  const simcmd::ParsedScript parsed = ParseScenario(mixed, "mixed.scenario");
+  ASSERT_FALSE(expected.error.has_value()) << expected.error->Text();
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  ASSERT_EQ(parsed.script.steps.size(), 14u);
+  for (std::size_t i = 0; i < parsed.script.steps.size(); ++i) {
+    simcmd::Step step = parsed.script.steps[i];
+    if (step.kind == StepKind::Complete) step.name = "MAR1";  // the mission as written
+    EXPECT_EQ(step, expected.script.steps[i]) << "line " << i + 1;
+  }
 }
 
 TEST(ScenarioSteps, ControlsAndKeysPressTheGamesControls) {

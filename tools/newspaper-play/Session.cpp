@@ -1,10 +1,10 @@
 #include "tools/newspaper-play/Session.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
@@ -12,6 +12,7 @@
 #include "sim/World.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
+#include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/StepText.h"
 
 namespace play {
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
 // Every call log of ours starts with the first frame's calls.
-constexpr const char* kCallLogStart = "frame 0  ";
+constexpr const char* kProgram = "newspaper-play";
 
 }  // namespace
 
@@ -94,27 +95,38 @@ std::string Session::FailureText() const {
   return simcmd::PrintStep(*failure->step) + ": " + failure->why;
 }
 
+// The recording and the call log, closed, are noted as this program's own,
+// so that the next run may replace them.
+void Session::Finish() {
+  recorder_.Finish();
+  game_.WriteOutCalls();
+  calls_.flush();
+  if (!writesFiles_) return;
+  for (const std::string& file : {options_.recordFile, options_.callsFile}) {
+    std::string problem;
+    std::error_code absent;
+    if (file.empty() || !std::filesystem::exists(file, absent)) continue;
+    if (!simcmd::RecordOwnFile(file, kProgram, problem))
+      std::fprintf(stderr, "newspaper-play: %s\n", problem.c_str());
+  }
+}
+
+Session::~Session() { Finish(); }
+
 bool Session::Start() {
-  if (!options_.recordFile.empty() &&
-      !simcmd::AbsentOrOurs(options_.recordFile, kRecordingHeader)) {
-    error_ = options_.recordFile +
-             " is there and is no recording of newspaper-play: left alone, give another name";
-    return false;
-  }
-  if (!options_.callsFile.empty() && !simcmd::AbsentOrOurs(options_.callsFile, kCallLogStart)) {
-    error_ = options_.callsFile +
-             " is there and is no call log of newspaper-play: left alone, give another name";
-    return false;
-  }
-  if (!options_.scenarioFile.empty()) {
-    std::ifstream in(options_.scenarioFile, std::ios::binary);
-    if (!in) {
-      error_ = "cannot read the scenario file " + options_.scenarioFile;
+  for (const std::string& file : {options_.recordFile, options_.callsFile}) {
+    if (file.empty()) continue;
+    if (auto refusal = simcmd::RefusalToReplace(file, kProgram)) {
+      error_ = *refusal;
       return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    scenarioText_ = text.str();
+  }
+  if (!options_.scenarioFile.empty()) {
+    simcmd::ScenarioFile file(options_.scenarioFile);
+    if (!file.ReadAll(scenarioText_)) {
+      error_ = file.error();
+      return false;
+    }
     simcmd::ParsedScript parsed = simcmd::ParseScenario(scenarioText_, options_.scenarioFile);
     if (parsed.error) {
       error_ = parsed.error->Text();
@@ -122,6 +134,7 @@ bool Session::Start() {
     }
     scenarioSteps_ = std::move(parsed.script.steps);
   }
+  writesFiles_ = true;
   return Restart();
 }
 

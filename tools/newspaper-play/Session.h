@@ -35,6 +35,9 @@ struct Options {
 class Session {
  public:
   explicit Session(Options options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // A fresh game from the start the options give; false, with error(), when it cannot start.
   bool Start();
@@ -47,8 +50,8 @@ class Session {
   bool PlayFrame();
   // The frame just played, to be drawn.
   FrameToDraw Picture();
-  // Writes the step still open.
-  void Finish() { recorder_.Finish(); }
+  // Writes the step still open and notes the files written as this program's.
+  void Finish();
 
   // Whether the picture is to be drawn again without a frame (help, pause, snapshot).
   bool TakeRedraw() { return std::exchange(redraw_, false); }
@@ -78,6 +81,7 @@ class Session {
   std::string error_;
   std::string notice_;  // the last developer action, shown in the caption
   bool help_ = false;
+  bool writesFiles_ = false;  // past the check that the recording and call log may be replaced
   bool paused_ = false;
   bool stepOne_ = false;
   bool snapshot_ = false;

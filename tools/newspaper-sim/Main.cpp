@@ -18,10 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "preview/Frame.h"
@@ -32,7 +30,9 @@
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/scenario/DefaultPlugin.h"
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/NameList.h"
+#include "tools/scenario/ScenarioFile.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace {
@@ -40,14 +40,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: newspaper-sim [--out DIR] [--plugin PATH] [--animation] [SCENARIO_FILE]\n"
+    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [--animation] [SCENARIO_FILE]\n"
     "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
     "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
     "call log into DIR.\n"
     "\n"
     "  --out DIR        where the run's files go (default: out). DIR must be empty, missing, or\n"
-    "                   hold an earlier run of this command; only that run's files are replaced.\n"
+    "                   hold an earlier run of this command; only that run's files are replaced,\n"
+    "                   and only while they are as it wrote them.\n"
+    "  --force          writes into DIR even when it holds other files: those of the run's names\n"
+    "                   are replaced, the rest are left alone\n"
     "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
     "  --animation      also writes animation.webp, the run as an animated picture (every\n"
     "                   second frame, 960 pixels wide, at most a minute)\n"
@@ -62,6 +65,7 @@ enum class Action { Run, Help, Version, List, PrintDefault };
 struct Options {
   Action action = Action::Run;
   std::string out = "out";
+  bool force = false;
   std::optional<std::string> plugin;
   std::optional<std::string> scenarioFile;
   bool animation = false;
@@ -83,14 +87,17 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       } else {
         options.plugin = argv[++i];
       }
+    } else if (arg == "--force") {
+      options.force = true;
     } else if (arg == "--animation") {
       options.animation = true;
     } else if (const auto action = actions.find(arg); action != actions.end()) {
       options.action = action->second;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      return "unknown option " + simcmd::Escaped(arg);
     } else if (options.scenarioFile) {
-      return "one scenario file at a time, got " + *options.scenarioFile + " and " + arg;
+      return "one scenario file at a time, got " + simcmd::Escaped(*options.scenarioFile) +
+             " and " + simcmd::Escaped(arg);
     } else {
       options.scenarioFile = arg;
     }
@@ -131,21 +138,52 @@ int StopAsAsked(int signal) {
   return 128 + signal;
 }
 
-// The scenario's text, or what keeps it from being read.
-std::optional<std::string> ReadScenario(const std::string& file, std::string& text) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) return file + ": is a directory";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return file + ": cannot read it: " + std::strerror(errno);
-  std::stringstream content;
-  content << in.rdbuf();
-  text = content.str();
+// Where the scenario's lines come from: the file named, or the built-in one.
+class ScenarioLines {
+ public:
+  explicit ScenarioLines(const std::optional<std::string>& file)
+      : name_(file.value_or(simcmd::kDefaultScenarioFile)) {
+    if (file) file_.emplace(*file);
+  }
+  const std::string& name() const { return name_; }
+  // Why the file cannot be read, if it cannot.
+  std::optional<std::string> problem() const {
+    if (file_ && !file_->ok()) return file_->error();
+    return std::nullopt;
+  }
+  // The lines from the first, until the end or a stop signal.
+  simcmd::LineSource FromTheStart() {
+    if (!file_) return simcmd::LinesOf(simcmd::kDefaultScenario);
+    file_->Rewind();
+    return [this](std::string& line) { return g_stopSignal == 0 && file_->ReadLine(line); };
+  }
+
+ private:
+  std::string name_;
+  std::optional<simcmd::ScenarioFile> file_;
+};
+
+// The scenario read through once before anything runs: a mistake anywhere
+// in it is found before a frame runs or a file is written. Only what the run
+// needs to know ahead is kept: how many pictures it takes.
+std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader) {
+  while (reader.Next()) {
+    for (const simcmd::ScriptError& warning : reader.TakeWarnings())
+      std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  }
+  if (reader.error()) return reader.error()->Text();
+  if (!reader.framesRun() && g_stopSignal == 0) {
+    return simcmd::ScriptError{reader.file(), 0,
+                               "no steps that play a frame (a run needs a wait, walk, press, "
+                               "hold or hold-prompt)"}
+        .Text();
+  }
   return std::nullopt;
 }
 
 void PrintSummary(const std::string& file, const simcmd::RunResult& run,
                   const simcmd::RunFiles& files, const simcmd::OutputFolder& out) {
-  std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", file.c_str(),
+  std::printf("Ran %s: %s, %s bought, %s spent, %s.\n", simcmd::Escaped(file).c_str(),
               simcmd::CountOf(run.framesRun, "frame").c_str(),
               simcmd::CountOf(run.papersBought, "paper").c_str(),
               preview::Cash(run.cashSpentCents).c_str(),
@@ -184,57 +222,73 @@ int Main(int argc, char** argv) {
     case Action::Run:
       break;
   }
+  CatchStopSignals();  // from here on, so that Ctrl+C stops the reading of a file too
   const std::string plugin =
       options.plugin.value_or(simcmd::DefaultPluginModule(NS_PLUGIN_FROM_PROGRAM));
   if (std::error_code error; !fs::is_regular_file(plugin, error)) {
     std::fprintf(stderr,
                  "newspaper-sim: no plug-in at %s (build it with `make demo`, or name one with "
                  "--plugin PATH)\n",
-                 plugin.c_str());
+                 simcmd::Escaped(plugin).c_str());
     return 2;
   }
 
-  std::string text = simcmd::kDefaultScenario;
-  std::string file = simcmd::kDefaultScenarioFile;
-  if (options.scenarioFile) {
-    file = *options.scenarioFile;
-    if (const auto problem = ReadScenario(file, text)) {
-      std::fprintf(stderr, "%s\n", problem->c_str());
-      return 1;
-    }
-  }
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(text, file);
-  if (parsed.error) {
-    std::fprintf(stderr, "%s\n", parsed.error->Text().c_str());
+  ScenarioLines lines(options.scenarioFile);
+  if (const auto problem = lines.problem()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
     return 1;
   }
-  for (const simcmd::ScriptError& warning : parsed.warnings)
-    std::fprintf(stderr, "%s\n", warning.Text().c_str());
+  simcmd::ScenarioReader check(lines.FromTheStart(), lines.name());
+  const auto mistake = CheckScenario(check);
+  if (g_stopSignal != 0) return StopAsAsked(g_stopSignal);
+  if (const auto problem = mistake ? mistake : lines.problem()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
 
-  CatchStopSignals();
-  simcmd::OutputFolder out(options.out);
+  simcmd::OutputFolder out(options.out, options.force);
   if (!out.ok()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;
   }
-  simcmd::RunFiles files(out, file, options.animation);
+  simcmd::RunFiles files(out, lines.name(), options.animation);
   simcmd::RunSinks sinks = files.sinks();
   sinks.stop = &g_stopSignal;
-  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, plugin, sinks);
+  // Read again as it runs, a step at a time; its warnings were said above.
+  simcmd::ScenarioReader reader(lines.FromTheStart(), lines.name());
+  const simcmd::StepFeed steps{
+      .file = lines.name(), .snapshots = check.snapshots(), .next = [&reader] {
+        auto step = reader.Next();
+        reader.TakeWarnings();
+        return step;
+      }};
+  const simcmd::RunResult run = simcmd::RunScenario(steps, plugin, sinks);
   if (g_stopSignal != 0) {
     out.Discard();
-    std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n", options.out.c_str());
+    std::fprintf(stderr, "newspaper-sim: stopped; %s is as it was\n",
+                 simcmd::Escaped(options.out).c_str());
     return StopAsAsked(g_stopSignal);
   }
-  if (run.error) {
-    std::fprintf(stderr, "%s\n", run.error->Text().c_str());
+  // A file changed while it ran is refused as a mistake would be.
+  std::optional<std::string> failure = run.error        ? run.error->Text()
+                                       : reader.error() ? reader.error()->Text()
+                                                        : lines.problem();
+  if (!failure && reader.steps() != check.steps()) {
+    failure = simcmd::ScriptError{lines.name(), 0,
+                                  "changed while it ran (" + std::to_string(check.steps()) +
+                                      " steps when checked, " + std::to_string(reader.steps()) +
+                                      " when run); run it again"}
+                  .Text();
+  }
+  if (failure) {
+    std::fprintf(stderr, "%s\n", failure->c_str());
     return 1;
   }
   if (!files.Finish(run) || !out.Commit()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 1;
   }
-  PrintSummary(file, run, files, out);
+  PrintSummary(lines.name(), run, files, out);
   return 0;
 }
 

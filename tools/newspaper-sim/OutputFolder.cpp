@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <regex>
 #include <system_error>
 
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/OwnFiles.h"
 
 namespace simcmd {
@@ -21,6 +20,8 @@ namespace {
 // ---- Names ----------------------------------------------------------------
 
 constexpr std::string_view kStagingPrefix = ".newspaper-sim-staging-";
+constexpr const char* kHowToGoOn = "give a new or empty folder, or --force to write into it anyway";
+constexpr const char* kAnotherFolder = "; give a folder you may write into";
 
 // The names of the files a run writes.
 bool IsRunFileName(const std::string& name) {
@@ -38,6 +39,19 @@ bool Encloses(const fs::path& folder, const fs::path& inner) {
   auto [folderEnd, innerAt] =
       std::mismatch(folder.begin(), folder.end(), inner.begin(), inner.end());
   return folderEnd == folder.end();
+}
+
+// The folder the user named, as an absolute path without links where it
+// can be resolved; as written where it cannot (a folder one may not look
+// into), so that making it reports the real error.
+fs::path Resolved(const std::string& shownAs) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(shownAs, error).lexically_normal();
+  fs::path resolved = fs::weakly_canonical(absolute, error);
+  if (error || resolved.empty()) resolved = absolute;
+  if (resolved.filename().empty() && resolved != resolved.root_path())
+    resolved = resolved.parent_path();  // "out/"
+  return resolved;
 }
 
 // Signals that end the command are held back while the output is swapped,
@@ -60,19 +74,6 @@ class HoldSignals {
 
 // ---- The staging folder ---------------------------------------------------
 
-// The process that named a staging folder, if the name is one of ours.
-std::optional<pid_t> StagingOwner(const std::string& name) {
-  if (!name.starts_with(kStagingPrefix)) return std::nullopt;
-  const std::string digits = name.substr(kStagingPrefix.size());
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), isDigit)) {
-    return std::nullopt;
-  }
-  return static_cast<pid_t>(std::stol(digits));
-}
-
-bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
-
 // Removes the files a run writes from a staging folder, then the folder if
 // that leaves it empty.
 void RemoveStaging(const fs::path& staging) {
@@ -85,33 +86,21 @@ void RemoveStaging(const fs::path& staging) {
   fs::remove(staging, error);  // only when empty
 }
 
-bool WriteMark(const fs::path& folder, const std::vector<std::string>& files) {
-  return WriteOwnList(folder / kOutputMark,
-                      "# Written by newspaper-sim: the files of its last run into this folder, "
-                      "which its\n"
-                      "# next run here replaces. Anything else in the folder makes it refuse the "
-                      "folder.\n",
-                      files);
-}
-
 }  // namespace
 
 // ---- The output folder ----------------------------------------------------
 
-OutputFolder::OutputFolder(const std::string& shownAs) : shownAs_(shownAs) {
-  if (!Check()) return;
+OutputFolder::OutputFolder(const std::string& shownAs, bool force)
+    : shownAs_(shownAs),
+      named_("--out " + (shownAs.empty() ? std::string("\"\"") : Escaped(shownAs))),
+      force_(force) {
+  if (!Check() || !Open() || !RefuseForeign()) return;
   std::error_code error;
-  if (!fs::exists(target_, error)) {
-    if (!fs::create_directories(target_, error)) {
-      Fail("--out " + shownAs_ + ": cannot make the folder: " + error.message());
-      return;
-    }
-    madeTarget_ = true;
-  }
   staging_ = target_ / (std::string(kStagingPrefix) + std::to_string(::getpid()));
   if (!fs::create_directory(staging_, error)) {
-    Fail("--out " + shownAs_ + ": cannot write into the folder: " +
-         (error ? error.message() : std::string("a folder of that name is in the way")));
+    Fail(named_ + ": cannot write into the folder: " +
+         (error ? error.message() : std::string("a folder of that name is in the way")) +
+         kAnotherFolder);
     staging_.clear();
   }
 }
@@ -120,70 +109,102 @@ OutputFolder::~OutputFolder() {
   if (!committed_) Discard();
 }
 
+// What the path itself rules out, before anything is made.
 bool OutputFolder::Check() {
-  const std::string named = "--out " + (shownAs_.empty() ? std::string("\"\"") : shownAs_);
   if (shownAs_.empty()) {
-    Fail(named + ": an empty path names no folder");
+    Fail(named_ + ": an empty path names no folder; give a folder such as out");
     return false;
   }
+  target_ = Resolved(shownAs_);
   std::error_code error;
-  target_ = fs::weakly_canonical(fs::absolute(shownAs_, error), error);
-  if (target_.filename().empty()) target_ = target_.parent_path();  // "out/"
   const fs::path here = fs::weakly_canonical(fs::current_path(error), error);
   if (error) {
-    Fail(named + ": " + error.message());
+    Fail(named_ + ": " + error.message());
     return false;
   }
   if (target_ == target_.root_path()) {
-    Fail(named + ": will not write into the root folder; give a folder of its own");
+    Fail(named_ + ": will not write into the root folder; give a folder of its own");
     return false;
   }
   if (Encloses(target_, here)) {
-    Fail(named + ": is " +
+    Fail(named_ + ": is " +
          (target_ == here ? "the current folder" : "a folder the current folder lies in") +
          "; give a folder of its own, such as out");
     return false;
   }
   const fs::file_status status = fs::status(target_, error);
-  if (!fs::exists(status)) return true;
-  if (!fs::is_directory(status)) {
-    Fail(named + ": is a file, not a folder; give a folder");
-    return false;
-  }
-  CleanUpStaleStaging();
-  oldFiles_ = ReadOwnList(target_ / kOutputMark);
-  std::vector<std::string> foreign;
-  for (const auto& entry : fs::directory_iterator(target_, error)) {
-    const std::string name = entry.path().filename().string();
-    // A folder where the mark lists a file of ours is not ours.
-    if (name == kOutputMark || (Contains(oldFiles_, name) && !entry.is_directory(error))) continue;
-    if (const auto owner = StagingOwner(name); owner && IsRunning(*owner)) {
-      Fail(named + ": another newspaper-sim (process " + std::to_string(*owner) +
-           ") is writing into it");
-      return false;
-    }
-    foreign.push_back(name);
-  }
-  if (error) {
-    Fail(named + ": cannot read the folder: " + error.message());
-    return false;
-  }
-  if (!foreign.empty()) {
-    std::sort(foreign.begin(), foreign.end());
-    Fail(named + ": holds " + foreign[0] +
-         (foreign.size() > 1 ? " and " + std::to_string(foreign.size() - 1) + " more"
-                             : std::string()) +
-         ", not written by newspaper-sim; give a new or empty folder, or one it wrote before");
+  if (fs::exists(status) && !fs::is_directory(status)) {
+    Fail(named_ + ": is a file, not a folder; give a folder");
     return false;
   }
   return true;
 }
 
+// Makes the folder when it is not there, and takes its lock.
+bool OutputFolder::Open() {
+  std::error_code error;
+  if (!fs::is_directory(target_, error)) {
+    if (!fs::create_directories(target_, error)) {
+      Fail(named_ + ": cannot make the folder: " +
+           (error ? error.message() : std::string("something is in the way")) + kAnotherFolder);
+      return false;
+    }
+    madeTarget_ = true;
+  }
+  lock_ = std::make_unique<FolderLock>(target_, FolderLock::Wait::No);
+  if (lock_->busy()) {
+    Fail(named_ + ": another newspaper-sim is writing into it; let it end, or give another folder");
+    return false;
+  }
+  if (!lock_->held()) {
+    Fail(named_ + ": cannot open the folder: " + lock_->error() + kAnotherFolder);
+    return false;
+  }
+  CleanUpStaleStaging();
+  return true;
+}
+
+// The folder holds only what an earlier run of ours left, unchanged, or the
+// user has said --force.
+bool OutputFolder::RefuseForeign() {
+  const OwnMark mark(target_, kOutputProgram);
+  const std::string markName = MarkName(kOutputProgram);
+  std::vector<std::string> foreign;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(target_, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name == markName && entry.is_regular_file(error) && !entry.is_symlink(error)) continue;
+    if (mark.IsOurs(name)) {
+      oldFiles_.push_back(name);
+    } else {
+      foreign.push_back(name);
+    }
+  }
+  if (error) {
+    Fail(named_ + ": cannot read the folder: " + error.message() + kAnotherFolder);
+    return false;
+  }
+  if (foreign.empty() || force_) return true;
+  std::sort(foreign.begin(), foreign.end());
+  std::error_code status;
+  const bool changed = mark.Lists(foreign[0]) &&
+                       fs::is_regular_file(fs::symlink_status(target_ / foreign[0], status));
+  Fail(named_ + ": holds " + Escaped(foreign[0]) +
+       (changed ? ", changed since newspaper-sim wrote it" : ", not written by newspaper-sim") +
+       (foreign.size() > 1 ? " (and " + std::to_string(foreign.size() - 1) + " more)"
+                           : std::string()) +
+       "; move it away, " + kHowToGoOn);
+  return false;
+}
+
+// A staging folder is made only under the folder's lock, so while this run
+// holds it every one found is a killed run's.
 void OutputFolder::CleanUpStaleStaging() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(target_, error)) {
-    const auto owner = StagingOwner(entry.path().filename().string());
-    if (owner && !IsRunning(*owner) && entry.is_directory(error)) RemoveStaging(entry.path());
+    if (entry.path().filename().string().starts_with(kStagingPrefix) && entry.is_directory(error) &&
+        !entry.is_symlink(error))
+      RemoveStaging(entry.path());
   }
 }
 
@@ -193,26 +214,31 @@ fs::path OutputFolder::Staged(const std::string& fileName) {
 }
 
 std::string OutputFolder::Shown(const std::string& fileName) const {
-  return (fs::path(shownAs_) / fileName).string();
+  return Escaped((fs::path(shownAs_) / fileName).string());
 }
 
 bool OutputFolder::Commit() {
   if (!ok()) return false;
   const HoldSignals held;
-  std::vector<std::string> both = oldFiles_;
-  for (const std::string& file : files_) {
-    if (!Contains(both, file)) both.push_back(file);
+  // Should the command die midway, the mark already vouches for every file
+  // here, old and new.
+  OwnMark both(target_, kOutputProgram);
+  for (const std::string& name : both.names()) {
+    if (!Contains(oldFiles_, name)) both.Forget(name);
   }
-  // Should the command die midway, the mark already names every file here.
-  if (!WriteMark(target_, both)) {
-    Fail("cannot write " + Shown(kOutputMark));
+  for (const std::string& file : files_) {
+    if (!both.Record(file, staging_ / file)) {
+      Fail("cannot read back " + Shown(file));
+      return false;
+    }
+  }
+  if (!both.Write()) {
+    Fail("cannot write " + Shown(MarkName(kOutputProgram)));
     return false;
   }
   std::error_code error;
   for (const std::string& file : oldFiles_) {
-    if (Contains(files_, file) || fs::is_directory(fs::symlink_status(target_ / file, error)))
-      continue;
-    fs::remove(target_ / file, error);
+    if (!Contains(files_, file)) fs::remove(target_ / file, error);
   }
   for (const std::string& file : files_) {
     fs::rename(staging_ / file, target_ / file, error);
@@ -221,8 +247,11 @@ bool OutputFolder::Commit() {
       return false;
     }
   }
-  if (!WriteMark(target_, files_)) {
-    Fail("cannot write " + Shown(kOutputMark));
+  for (const std::string& file : oldFiles_) {
+    if (!Contains(files_, file)) both.Forget(file);
+  }
+  if (!both.Write()) {
+    Fail("cannot write " + Shown(MarkName(kOutputProgram)));
     return false;
   }
   fs::remove(staging_, error);
@@ -231,7 +260,14 @@ bool OutputFolder::Commit() {
 }
 
 void OutputFolder::Discard() {
-  if (staging_.empty()) return;
+  if (staging_.empty()) {
+    if (madeTarget_ && !committed_) {
+      std::error_code error;
+      fs::remove(target_, error);  // only when empty
+      madeTarget_ = false;
+    }
+    return;
+  }
   std::error_code error;
   for (const std::string& file : files_) fs::remove(staging_ / file, error);
   fs::remove(staging_, error);  // only when empty

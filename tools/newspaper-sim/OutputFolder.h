@@ -3,28 +3,34 @@
 // wrote there itself. A run writes its files into a staging folder inside the
 // output folder and moves them in only when every file was written, so the
 // output folder never holds a half-written run, and removes only the files
-// that the folder's mark (a small file of ours) lists as written by the run
-// before.
+// that the folder's mark (tools/scenario/OwnFiles.h) lists as written by the
+// run before and that are still byte for byte as written.
 //
 // The output folder is refused, before anything is written, when it is an
-// empty path, a file, `/`, the current folder or one of its parents, or a
-// folder holding a file or folder the mark does not list.
+// empty path, a file, `/`, the current folder or one of its parents, a
+// folder another run is writing into (it holds the folder's lock), or,
+// unless forced, a folder holding anything that is not an earlier run's own.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/scenario/FolderLock.h"
+
 namespace simcmd {
 
-// The mark's name, in the output folder.
-inline constexpr const char* kOutputMark = ".newspaper-sim-files";
+// The program whose mark the output folder carries.
+inline constexpr const char* kOutputProgram = "newspaper-sim";
 
 class OutputFolder {
  public:
-  // Checks the folder the user named (`shownAs`, as typed) and makes the
-  // staging folder; see ok() and error(). Cleans up staging folders left in
-  // it by runs that were killed.
-  explicit OutputFolder(const std::string& shownAs);
+  // Checks the folder the user named (`shownAs`, as typed), takes its lock
+  // and makes the staging folder; see ok() and error(). Cleans up staging
+  // folders left in it by runs that were killed. `force`: the folder may
+  // hold files of others; those the run writes again are replaced, the
+  // rest are left alone.
+  OutputFolder(const std::string& shownAs, bool force);
   ~OutputFolder();  // removes the staging folder (and the output folder when it made it) unless
                     // committed
   OutputFolder(const OutputFolder&) = delete;
@@ -48,14 +54,19 @@ class OutputFolder {
 
  private:
   bool Check();
+  bool Open();
+  bool RefuseForeign();
   void CleanUpStaleStaging();
 
   std::string shownAs_;
+  std::string named_;  // "--out DIR", how messages name the folder
+  bool force_ = false;
   std::filesystem::path target_;
   std::filesystem::path staging_;
+  std::unique_ptr<FolderLock> lock_;
   bool madeTarget_ = false;
   bool committed_ = false;
-  std::vector<std::string> oldFiles_;  // listed by the mark of the run before
+  std::vector<std::string> oldFiles_;  // of the run before, as its mark lists them, unchanged
   std::vector<std::string> files_;     // staged by this run
   std::string error_;
 };

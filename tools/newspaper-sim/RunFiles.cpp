@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "preview/Frame.h"
+#include "tools/scenario/Echo.h"
 
 namespace simcmd {
 namespace {
@@ -71,7 +72,7 @@ bool RunFiles::Finish(const RunResult& run) {
     return false;
   }
   if (sheet_.empty()) return true;
-  std::string title = "The newspaper seller, " + scenarioFile_;
+  std::string title = "The newspaper seller, " + Escaped(scenarioFile_);
   if (pictures_.size() > sheet_.size()) {
     title += " (the first " + std::to_string(sheet_.size()) + " of " +
              std::to_string(pictures_.size()) + " pictures)";

@@ -18,20 +18,17 @@ namespace {
 
 // Pictures are numbered with as many digits as the last one needs, at least
 // two, so that their names sort in the order taken.
-int NumberWidth(const Script& script) {
-  const auto pictures =
-      std::count_if(script.steps.begin(), script.steps.end(),
-                    [](const Step& step) { return step.kind == StepKind::Snapshot; });
+int NumberWidth(long long pictures) {
   return std::max(2, static_cast<int>(std::to_string(pictures).size()));
 }
 
 class Run {
  public:
-  Run(const Script& script, const std::string& pluginPath, const RunSinks& sinks)
-      : script_(script),
+  Run(const StepFeed& steps, const std::string& pluginPath, const RunSinks& sinks)
+      : steps_(steps),
         sinks_(sinks),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
-        numberWidth_(NumberWidth(script)),
+        numberWidth_(NumberWidth(steps.snapshots)),
         game_({.pluginPath = pluginPath,
                .calls = sinks.calls,
                .keepCalls = sinks.calls == nullptr,
@@ -40,8 +37,10 @@ class Run {
 
   RunResult Play() {
     transcript_.Begin(world());
-    for (const Step& step : script_.steps) {
-      if (game_.stopped()) break;
+    while (!game_.stopped()) {
+      const std::optional<Step> next = steps_.next();
+      if (!next) break;
+      const Step& step = *next;
       if (step.RunsFrames() && !game_.Load()) {
         Fail(step, game_.failure()->why);
         break;
@@ -86,7 +85,7 @@ class Run {
   }
 
   bool Fail(const Step& step, std::string message) {
-    result_.error = ScriptError{script_.file, step.line, std::move(message)};
+    result_.error = ScriptError{steps_.file, step.line, std::move(message)};
     return false;
   }
 
@@ -121,7 +120,7 @@ class Run {
     return true;
   }
 
-  const Script& script_;
+  const StepFeed& steps_;
   const RunSinks& sinks_;
   std::ostringstream transcriptText_;
   Transcript transcript_;
@@ -133,12 +132,28 @@ class Run {
 
 }  // namespace
 
+StepFeed FeedOf(const Script& script) {
+  const auto snapshots =
+      std::count_if(script.steps.begin(), script.steps.end(),
+                    [](const Step& step) { return step.kind == StepKind::Snapshot; });
+  return {.file = script.file,
+          .snapshots = snapshots,
+          .next = [&script, at = std::size_t{0}]() mutable -> std::optional<Step> {
+            if (at == script.steps.size()) return std::nullopt;
+            return script.steps[at++];
+          }};
+}
+
 RunResult RunScenario(const Script& script, const std::string& pluginPath) {
   return RunScenario(script, pluginPath, RunSinks{});
 }
 
 RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks) {
-  return Run(script, pluginPath, sinks).Play();
+  return RunScenario(FeedOf(script), pluginPath, sinks);
+}
+
+RunResult RunScenario(const StepFeed& steps, const std::string& pluginPath, const RunSinks& sinks) {
+  return Run(steps, pluginPath, sinks).Play();
 }
 
 }  // namespace simcmd

@@ -53,6 +53,17 @@ struct RunResult {
   std::optional<ScriptError> error;
 };
 
+// The steps of a run, handed over one at a time, so that a run of a
+// million steps keeps no more of them than one of ten.
+struct StepFeed {
+  std::string file;         // named in messages
+  long long snapshots = 0;  // how many snapshot steps will come, for the pictures' numbers
+  std::function<std::optional<Step>()> next;  // nothing after the last
+};
+// The steps of a script in memory (it must outlive the feed).
+StepFeed FeedOf(const Script& script);
+
+RunResult RunScenario(const StepFeed& steps, const std::string& pluginPath, const RunSinks& sinks);
 RunResult RunScenario(const Script& script, const std::string& pluginPath);
 RunResult RunScenario(const Script& script, const std::string& pluginPath, const RunSinks& sinks);
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "sim/NameHash.h"
 #include "sim/Scenario.h"
 #include "tools/scenario/InputNames.h"
 
@@ -36,21 +35,30 @@ std::vector<std::string_view> Names(const Rows& rows, Name nameOf) {
   return names;
 }
 
+// Every key or button of `rows` the game binds to `control`, "Backspace or Esc".
+template <typename Rows, typename Name>
+std::string BoundTo(const Rows& rows, std::string_view control, Name nameOf,
+                    const std::string& none) {
+  std::string names;
+  for (const auto& row : rows) {
+    if (row.control == control) names += (names.empty() ? "" : " or ") + std::string(nameOf(row));
+  }
+  return names.empty() ? none : names;
+}
+
 }  // namespace
 
 std::string NameList() {
+  const auto keyName = [](const KeyBinding& row) { return row.key; };
+  const auto buttonName = [](const PadBinding& row) { return row.button; };
   std::string out = "Controls, by the game's name (press, hold):\n";
   for (std::string_view control : ControlNames()) {
-    const std::uint32_t hash = sim::NameHash(control);
-    std::string keyboard = InputLabelForControl(hash, Device::Keyboard);
-    std::string pad = InputLabelForControl(hash, Device::Gamepad);
-    if (keyboard == control) keyboard = "none";
-    if (pad == control) pad = "none known";
-    out += Row(control, "key " + keyboard + ", pad button " + pad);
+    out +=
+        Row(control, "key " + BoundTo(KeyBindings(), control, keyName, "none") + ", pad button " +
+                         BoundTo(PadBindings(), control, buttonName, "none known"));
   }
 
   out += "\nKeys (press, hold; key KEY down|up), with the controls the game binds to them:\n";
-  const auto keyName = [](const KeyBinding& row) { return row.key; };
   for (std::string_view key : Names(KeyBindings(), keyName)) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%02X  ", FindKey(key)->virtualKey);
@@ -60,7 +68,6 @@ std::string NameList() {
   }
 
   out += "\nPad buttons (press, hold), with the controls the game binds to them:\n";
-  const auto buttonName = [](const PadBinding& row) { return row.button; };
   for (std::string_view button : Names(PadBindings(), buttonName)) {
     const std::string controls = ControlsOf(PadBindings(), button, buttonName);
     out += Row(button, controls.empty() ? "no control the plug-in reads is known to be bound to it"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "sim/Scenario.h"
 
@@ -85,22 +86,22 @@ class StepReader {
   // Fills the step; the empty string when it reads well, else what was expected.
   std::string Read() {
     const std::string& verb = line_.words[0];
-    if (verb == "screen") return Screen();
-    if (verb == "place") return Distance(StepKind::Place);
-    if (verb == "walk") return Walk();
-    if (verb == "wait") return Wait();
-    if (verb == "press") return Press();
-    if (verb == "hold") return Hold();
-    if (verb == "hold-prompt") return HoldPrompt();
-    if (verb == "focus") return Bare(StepKind::Focus, "focus");
-    if (verb == "unfocus") return Bare(StepKind::Unfocus, "unfocus");
-    if (verb == "key") return Key();
-    if (verb == "hour") return Hour();
-    if (verb == "time") return Time();
-    if (verb == "complete") return Complete();
-    if (verb == "device") return DeviceInUse();
-    if (verb == "seller") return Seller();
-    if (verb == "snapshot") return Snapshot();
+    if (SameName(verb, "screen")) return Screen();
+    if (SameName(verb, "place")) return Distance(StepKind::Place);
+    if (SameName(verb, "walk")) return Walk();
+    if (SameName(verb, "wait")) return Wait();
+    if (SameName(verb, "press")) return Press();
+    if (SameName(verb, "hold")) return Hold();
+    if (SameName(verb, "hold-prompt")) return HoldPrompt();
+    if (SameName(verb, "focus")) return Bare(StepKind::Focus, "focus");
+    if (SameName(verb, "unfocus")) return Bare(StepKind::Unfocus, "unfocus");
+    if (SameName(verb, "key")) return Key();
+    if (SameName(verb, "hour")) return Hour();
+    if (SameName(verb, "time")) return Time();
+    if (SameName(verb, "complete")) return Complete();
+    if (SameName(verb, "device")) return DeviceInUse();
+    if (SameName(verb, "seller")) return Seller();
+    if (SameName(verb, "snapshot")) return Snapshot();
     return "a step (one of " + std::string(kStepNames) + "), got '" + Echo(verb) + "'";
   }
 
@@ -211,8 +212,9 @@ class StepReader {
     if (auto problem = ArgumentCount(2, 2, "key KEY down|up"); !problem.empty()) return problem;
     if (FindKey(word(1)) == nullptr) return "a key such as Shift, Enter, Down, E, " + Got(1);
     ResolveInput(word(1), Device::Keyboard, step_.input);
-    if (word(2) != "down" && word(2) != "up") return "'down' or 'up' after the key, " + Got(2);
-    step_.flag = word(2) == "down";
+    if (!SameName(word(2), "down") && !SameName(word(2), "up"))
+      return "'down' or 'up' after the key, " + Got(2);
+    step_.flag = SameName(word(2), "down");
     return "";
   }
 
@@ -225,7 +227,8 @@ class StepReader {
     return "";
   }
 
-  // HH:MM or HH:MM:SS, hours 0 to 23.
+  // HH:MM or HH:MM:SS, hours 0 to 23 (one digit will do), minutes and
+  // seconds of two digits, as a clock shows them.
   std::string Time() {
     step_.kind = StepKind::Time;
     if (auto problem = ArgumentCount(1, 1, "time HH:MM[:SS]"); !problem.empty()) return problem;
@@ -236,7 +239,8 @@ class StepReader {
       const std::size_t colon = rest.find(':');
       const std::string part(rest.substr(0, colon));
       auto value = Whole(part);
-      if (part.empty() || part.size() > 2 || !value || *value < 0) return expected;
+      const std::size_t least = parts.empty() ? 1 : 2;
+      if (part.size() < least || part.size() > 2 || !value || *value < 0) return expected;
       parts.push_back(*value);
       if (colon == std::string_view::npos) break;
       rest.remove_prefix(colon + 1);
@@ -262,8 +266,9 @@ class StepReader {
     step_.kind = StepKind::Device;
     if (auto problem = ArgumentCount(1, 1, "device keyboard|gamepad"); !problem.empty())
       return problem;
-    if (word(1) != "keyboard" && word(1) != "gamepad") return "'keyboard' or 'gamepad', " + Got(1);
-    step_.flag = word(1) == "keyboard";
+    if (!SameName(word(1), "keyboard") && !SameName(word(1), "gamepad"))
+      return "'keyboard' or 'gamepad', " + Got(1);
+    step_.flag = SameName(word(1), "keyboard");
     return "";
   }
 
@@ -276,9 +281,9 @@ class StepReader {
   std::string Seller() {
     step_.kind = StepKind::Seller;
     if (auto problem = ArgumentCount(1, 1, "seller dies|flees"); !problem.empty()) return problem;
-    if (word(1) != "dies" && word(1) != "flees")
+    if (!SameName(word(1), "dies") && !SameName(word(1), "flees"))
       return "'dies' or 'flees' after 'seller', " + Got(1);
-    step_.flag = word(1) == "dies";
+    step_.flag = SameName(word(1), "dies");
     return "";
   }
 
@@ -341,78 +346,75 @@ bool Step::RunsFrames() const {
   }
 }
 
-std::string Echo(std::string_view word) {
-  constexpr std::size_t kLongest = 40;
-  std::string echoed;
-  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      echoed += escaped;
-    } else {
-      echoed += static_cast<char>(c);
-    }
-  }
-  if (word.size() > kLongest) echoed += "...";
-  return echoed;
-}
-
 std::string CountOf(long long count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 std::string ScriptError::Text() const {
-  return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+  const std::string where = Escaped(file);
+  return line > 0 ? where + ":" + std::to_string(line) + ": " + message : where + ": " + message;
+}
+
+ScenarioReader::ScenarioReader(LineSource nextLine, std::string file)
+    : nextLine_(std::move(nextLine)), file_(std::move(file)) {}
+
+std::optional<Step> ScenarioReader::Fail(int lineNumber, std::string message) {
+  error_ = ScriptError{file_, lineNumber, std::move(message)};
+  return std::nullopt;
+}
+
+std::optional<Step> ScenarioReader::Next() {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  while (!error_ && nextLine_(text_)) {
+    const int number = ++lines_;
+    std::string_view raw = text_;
+    if (number == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    const Line line = SplitLine(raw);
+    if (!line.problem.empty()) return Fail(number, "expected " + line.problem);
+    if (line.words.empty()) continue;
+    Step step;
+    step.line = number;
+    if (std::string problem = StepReader(line, device_, step).Read(); !problem.empty())
+      return Fail(number, "expected " + problem);
+    if (step.kind == StepKind::Screen && framesRun_) {
+      return Fail(number,
+                  "expected 'screen' before the first step that runs frames: the game reads the "
+                  "screen when it loads the plug-in");
+    }
+    if (step.kind == StepKind::Snapshot && !snapshotNames_.insert(step.name).second) {
+      return Fail(number,
+                  "expected a snapshot name not used before, got '" + step.name + "' again");
+    }
+    if (auto doubt = Doubt(step, framesRun_))
+      warnings_.push_back({file_, number, "warning: " + *doubt});
+    if (step.kind == StepKind::Device) device_ = step.flag ? Device::Keyboard : Device::Gamepad;
+    framesRun_ = framesRun_ || step.RunsFrames();
+    ++steps_;
+    return step;
+  }
+  return std::nullopt;
+}
+
+std::vector<ScriptError> ScenarioReader::TakeWarnings() { return std::exchange(warnings_, {}); }
+
+LineSource LinesOf(std::string_view text) {
+  return [text](std::string& line) mutable {
+    if (text.empty()) return false;
+    const std::size_t newline = text.find('\n');
+    line.assign(text.substr(0, newline));
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+    return true;
+  };
 }
 
 ParsedScript ParseScenario(std::string_view text, const std::string& file) {
   ParsedScript parsed;
   parsed.script.file = file;
-  std::set<std::string> snapshotNames;
-  bool framesRun = false;
-  Device device = Device::Keyboard;
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  int number = 0;
-  auto fail = [&](int lineNumber, std::string message) {
-    parsed.error = ScriptError{file, lineNumber, std::move(message)};
-    return parsed;
-  };
-  while (!text.empty() || number == 0) {
-    ++number;
-    const std::size_t newline = text.find('\n');
-    const std::string_view raw = text.substr(0, newline);
-    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
-    const Line line = SplitLine(raw);
-    if (!line.problem.empty()) return fail(number, "expected " + line.problem);
-    if (line.words.empty()) {
-      if (text.empty()) break;
-      continue;
-    }
-    Step step;
-    step.line = number;
-    if (std::string problem = StepReader(line, device, step).Read(); !problem.empty()) {
-      return fail(number, "expected " + problem);
-    }
-    if (step.kind == StepKind::Screen && framesRun) {
-      return fail(number,
-                  "expected 'screen' before the first step that runs frames: the game reads the "
-                  "screen when it loads the plug-in");
-    }
-    if (step.kind == StepKind::Snapshot && !snapshotNames.insert(step.name).second) {
-      return fail(number,
-                  "expected a snapshot name not used before, got '" + step.name + "' again");
-    }
-    if (auto doubt = Doubt(step, framesRun))
-      parsed.warnings.push_back({file, number, "warning: " + *doubt});
-    if (step.kind == StepKind::Device) device = step.flag ? Device::Keyboard : Device::Gamepad;
-    framesRun = framesRun || step.RunsFrames();
-    parsed.script.steps.push_back(std::move(step));
-  }
-  if (parsed.script.steps.empty()) {
-    parsed.error = ScriptError{file, 0, "no steps"};
-  }
+  ScenarioReader reader(LinesOf(text), file);
+  while (std::optional<Step> step = reader.Next()) parsed.script.steps.push_back(std::move(*step));
+  parsed.warnings = reader.TakeWarnings();
+  parsed.error = reader.error();
+  if (!parsed.error && parsed.script.steps.empty()) parsed.error = ScriptError{file, 0, "no steps"};
   return parsed;
 }
 

@@ -3,11 +3,14 @@
 // "text" for words with spaces, '#' to the end of the line a comment. The
 // format is described in scenarios/README.md. A file with a mistake is
 // refused whole, with the file, the line and what was expected there.
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/scenario/Echo.h"
 #include "tools/scenario/InputNames.h"
 
 namespace simcmd {
@@ -80,11 +83,47 @@ struct ParsedScript {
   std::vector<ScriptError> warnings;
 };
 
+// Hands over the next line of a text, without its end of line; false at the end.
+using LineSource = std::function<bool(std::string& line)>;
+// The lines of a text in memory.
+LineSource LinesOf(std::string_view text);
+
+// Reads a scenario one step at a time, keeping nothing of the steps read, so
+// that a file of a million steps takes no more memory than one of ten.
+class ScenarioReader {
+ public:
+  ScenarioReader(LineSource nextLine, std::string file);
+
+  // The next step; nothing at the end of the text, or at a mistake (error()).
+  std::optional<Step> Next();
+  const std::optional<ScriptError>& error() const { return error_; }
+  // The warnings of the steps read since last asked.
+  std::vector<ScriptError> TakeWarnings();
+
+  const std::string& file() const { return file_; }
+  long long steps() const { return steps_; }     // read so far
+  bool framesRun() const { return framesRun_; }  // whether a step read so far runs frames
+  long long snapshots() const { return static_cast<long long>(snapshotNames_.size()); }
+
+ private:
+  std::optional<Step> Fail(int lineNumber, std::string message);
+
+  LineSource nextLine_;
+  std::string file_;
+  std::string text_;  // the line at hand
+  int lines_ = 0;
+  long long steps_ = 0;
+  bool framesRun_ = false;
+  Device device_ = Device::Keyboard;
+  std::set<std::string> snapshotNames_;  // each used once
+  std::optional<ScriptError> error_;
+  std::vector<ScriptError> warnings_;
+};
+
+// A whole text at once: its steps, or its first mistake ("no steps" for a
+// text without any).
 ParsedScript ParseScenario(std::string_view text, const std::string& file);
 
-// A word of the scenario as a message quotes it: control bytes written as
-// \xNN, and cut after 40 characters ("...").
-std::string Echo(std::string_view word);
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);
 
