@@ -37,9 +37,9 @@ build-demo: setup
 	$(call build,game,NewspaperSeller)
 	$(call build,sim,newspaper-sim)
 
-demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/
+demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/, with an animation
 	@echo "Built dist/NewspaperSeller.asi"
-	build/sim/tools/newspaper-sim/newspaper-sim --out out
+	build/sim/tools/newspaper-sim/newspaper-sim --out out --animation
 
 # The edit-compile-test loop: the simulator build and its tests only, without
 # Wine, the sanitizers, the release clones or fuzzing. `make test` is the gate.

@@ -30,7 +30,9 @@ hour 9
 place 120
 walk 3 10
 wait 2
+focus
 hold-prompt "Buy Paper"
+unfocus
 wait 2
 )";
 constexpr const char* kAtTheSeller = R"(

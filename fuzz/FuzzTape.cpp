@@ -52,7 +52,7 @@ Tape Decode(const std::uint8_t* data, std::size_t size) {
     frame.key = in.Next();
     frame.keyFlags = in.Next();
     frame.inventory = in.Next();
-    frame.inventoryAdded = in.Next();
+    frame.flags = in.Next();
     tape.frames.push_back(frame);
   }
   return tape;
@@ -72,7 +72,7 @@ std::vector<std::uint8_t> Encode(const Tape& tape) {
   out.push_back(0);
   for (const FrameInput& f : tape.frames) {
     for (std::uint8_t byte : {f.controls, f.events, f.distance, f.hour, f.minute, f.second, f.key,
-                              f.keyFlags, f.inventory, f.inventoryAdded}) {
+                              f.keyFlags, f.inventory, f.flags}) {
       out.push_back(byte);
     }
   }

@@ -27,7 +27,8 @@
 //   8  inventory answers: bit 0 the item is known, 1 its information fills,
 //      2-3 its category, 4 fits the satchel, 5 the wardrobe, 6 the upgrade slot,
 //      7 the parent guid is valid
-//   9  bit 0 the item is added; bits 1-7 unused
+//   9  bit 0 the item is added; bit 1 the player holds the lock-on control
+//      (the seller's prompt shows only while he locks on); bits 2-7 unused
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -56,7 +57,7 @@ struct FrameInput {
   std::uint8_t key = 0;
   std::uint8_t keyFlags = 0;
   std::uint8_t inventory = 0;
-  std::uint8_t inventoryAdded = 0;
+  std::uint8_t flags = 0;
 };
 
 struct Tape {
@@ -74,6 +75,11 @@ enum ControlBit : std::uint8_t {
   kRight = 1 << 5,
   kHoldBuy = 1 << 6,
   kSwitchDevice = 1 << 7,
+};
+// Bits of FrameInput::flags.
+enum FlagBit : std::uint8_t {
+  kItemAdded = 1 << 0,
+  kLockOn = 1 << 1,
 };
 // Bits of FrameInput::events.
 enum EventBit : std::uint8_t {

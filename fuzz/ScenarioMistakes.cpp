@@ -38,6 +38,8 @@ constexpr ScenarioMistake kMistakes[] = {
     {"TimeOfThreeDigitMinutes", "time 09:005", 1, "got '09:005'"},
     {"TimeWithoutAnHour", "time :05", 1, "got ':05'"},
     {"SellerDoesSomethingElse", "seller sleeps", 1, "'dies' or 'flees'"},
+    {"FocusOnSomething", "focus seller", 1, "'focus', got more words"},
+    {"UnfocusOnSomething", "wait 1\nunfocus now", 2, "'unfocus', got more words"},
     {"PadButtonThatIsNone", "device gamepad\npress Start", 2, "a pad button such as A"},
     {"ControlBytesAreEscaped", "press \x01\x1b[2J", 1, "got '\\x01\\x1B[2J'"},
     {"StrayBytesAreEscaped", "press caf\xE9\xFF\xC3", 1, "got 'caf\\xE9\\xFF\\xC3'"},

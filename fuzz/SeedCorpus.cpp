@@ -16,7 +16,7 @@ namespace {
 using fuzzing::FrameInput;
 using fuzzing::Tape;
 
-constexpr int kHoldFrames = 32;  // a 1000 ms hold at 33 ms a frame, and one more
+constexpr int kHoldFrames = 31;  // a 1000 ms hold at 33 ms a frame fills in the 31st
 
 class TapeWriter {
  public:
@@ -57,7 +57,14 @@ class TapeWriter {
     frame.events = events;
     return Frame(frame);
   }
-  TapeWriter& HoldBuyPrompt() { return Controls(fuzzing::kHoldBuy, kHoldFrames); }
+  // Locks on to the seller and holds "Buy Paper" until it fills, then lets go of both.
+  TapeWriter& HoldBuyPrompt() {
+    FrameInput frame;
+    frame.controls = fuzzing::kHoldBuy;
+    frame.flags = fuzzing::kLockOn;
+    for (int i = 0; i < kHoldFrames; ++i) Frame(frame);
+    return *this;
+  }
   TapeWriter& Hour(int hour) {
     FrameInput frame;
     frame.hour = fuzzing::ClockCode(hour);
@@ -75,7 +82,7 @@ class TapeWriter {
     FrameInput frame;
     frame.controls = fuzzing::kSelect;
     frame.inventory = inventory;
-    frame.inventoryAdded = added ? 1 : 0;
+    frame.flags = added ? fuzzing::kItemAdded : 0;
     return Frame(frame);
   }
   // Walks up to the seller and opens the menu with the "Buy Paper" prompt.

@@ -143,6 +143,12 @@ void TapeGame::ApplyEvents(const FrameInput& frame) {
 
 void TapeGame::RunFrame(const FrameInput& frame) {
   ApplyControls(frame.controls);
+  sim::Controls& controls = sim::Host::Get().world().controls;
+  if (frame.flags & kLockOn) {
+    controls.HoldDown(sim::kInteractLockOn);
+  } else {
+    controls.LetGo(sim::kInteractLockOn);
+  }
   ApplyEvents(frame);
   const float distance = DistanceOf(frame.distance, distance_);
   if (distance != distance_) {
@@ -153,7 +159,7 @@ void TapeGame::RunFrame(const FrameInput& frame) {
   answers_.minute = ClockOf(frame.minute, answers_.minute);
   answers_.second = ClockOf(frame.second, answers_.second);
   answers_.inventory = frame.inventory;
-  answers_.inventoryAdded = frame.inventoryAdded;
+  answers_.inventoryAdded = frame.flags & kItemAdded;
   runner_->RunFrame();
 }
 

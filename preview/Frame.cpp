@@ -122,6 +122,7 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
 
 constexpr double kPanelWidth = 470.0;
 constexpr double kPanelMargin = 40.0;
+constexpr double kMapSize = 160.0;
 
 void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
   const double left = screen.width - kPanelWidth - kPanelMargin;
@@ -138,17 +139,20 @@ void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
   double y = top + 18.0;
   const double x = left + 22.0;
   const double width = kPanelWidth - 44.0;
+  // The map stands at the foot, above the caption; the sections end above it.
+  const double sectionsEnd = scene.map.shown ? bottom - 40.0 - kMapSize - 10.0 : bottom;
+  if (scene.map.shown) PaintWorldMap(cr, scene.map, x, bottom - 40.0 - kMapSize, kMapSize, width);
   cairo_set_source_rgb(cr, 0.96, 0.93, 0.86);
   ShowText(cr, "URW Bookman Bold", 26.0, "The world", x, y, width);
   y += 40.0;
   for (const PanelSection& section : scene.panel) {
-    if (y > bottom - 40.0) break;
+    if (y > sectionsEnd - 40.0) break;
     cairo_set_source_rgb(cr, 0.85, 0.67, 0.40);
     ShowText(cr, "DejaVu Sans Bold", 17.0, section.heading, x, y, width);
     y += 24.0;
     cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
     for (const std::string& line : section.lines) {
-      if (y > bottom - 30.0) break;
+      if (y > sectionsEnd - 30.0) break;
       ShowText(cr, "DejaVu Sans", 17.0, line, x + 12.0, y, width - 12.0);
       y += 22.0;
     }

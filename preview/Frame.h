@@ -9,6 +9,7 @@
 
 #include "preview/Drawing.h"
 #include "preview/Image.h"
+#include "preview/WorldMap.h"
 #include "preview/drawcalls/DrawCalls.h"
 
 namespace preview {
@@ -31,6 +32,7 @@ struct Scene {
   std::vector<PromptOnScreen> prompts;
   std::string caption;  // e.g. "frame 41  walk to 3"
   std::vector<PanelSection> panel;
+  WorldMap map;  // at the foot of the panel, when shown
 };
 
 // The scene's background colour at a point where nothing else is drawn.

@@ -2,7 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +77,21 @@ bool ReleaseDrawingCaches() {
   if (!onlyOurs) return false;
   cairo_debug_reset_static_data();
   return true;
+}
+
+Image ScaledToWidth(const Image& picture, int width) {
+  const int height =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * picture.height() /
+                                               std::max(1, picture.width()))));
+  Image small(width, height);
+  Painter painter(small);
+  cairo_t* cr = painter.get();
+  cairo_scale(cr, static_cast<double>(width) / picture.width(),
+              static_cast<double>(height) / picture.height());
+  cairo_set_source_surface(cr, picture.surface(), 0.0, 0.0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  return small;
 }
 
 }  // namespace preview

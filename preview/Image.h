@@ -30,6 +30,9 @@ class Image {
   std::unique_ptr<cairo_surface_t, Release> surface_;
 };
 
+// The picture scaled to `width` pixels wide, keeping its shape.
+Image ScaledToWidth(const Image& picture, int width);
+
 // A drawing context on an image, released at the end of its scope.
 class Painter {
  public:

@@ -13,6 +13,29 @@ namespace {
 
 constexpr std::size_t kLinesShown = 3;
 
+std::string Units(float distance) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(distance));
+  return text;
+}
+
+const sim::PedState* SellerAtTheSpot(const sim::World& world) {
+  const sim::PedState* seller = nullptr;
+  for (const sim::PedState* ped : world.peds.ScriptPeds()) {
+    if (sim::Distance(ped->position, sim::kSellerSpot) < 1.0f) seller = ped;
+  }
+  return seller;
+}
+
+std::string LockOnLine(const sim::World& world, const sim::PedState* seller) {
+  if (!world.lockOn.holding()) return "not locking on";
+  const sim::PedState* target = world.lockOn.Target();
+  if (target == nullptr) return "locking on: nobody within " + Units(sim::kLockOnRange);
+  return seller != nullptr && target->handle == seller->handle
+             ? "locked on to the seller"
+             : "locked on to ped " + std::to_string(target->handle);
+}
+
 std::string NameOr(std::uint32_t hash, const char* fallback) {
   if (auto name = sim::NameOfHash(hash)) return *name;
   return fallback;
@@ -24,10 +47,7 @@ PanelSection Place(const sim::World& world) {
                 static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)));
   PanelSection section{"Player", {distance}};
   if (world.peds.player().frozen) section.lines.push_back("held still");
-  const sim::PedState* seller = nullptr;
-  for (const sim::PedState* ped : world.peds.ScriptPeds()) {
-    if (sim::Distance(ped->position, sim::kSellerSpot) < 1.0f) seller = ped;
-  }
+  const sim::PedState* seller = SellerAtTheSpot(world);
   if (seller == nullptr) {
     section.lines.push_back("no seller at the spot");
   } else {
@@ -36,10 +56,50 @@ PanelSection Place(const sim::World& world) {
     if (seller->fleeing) state += ", fleeing";
     section.lines.push_back(state);
   }
+  section.lines.push_back(LockOnLine(world, seller));
   section.lines.push_back(world.cameras.view() == sim::View::ScriptCamera
                               ? "view: the script's camera"
                               : "view: the game's own camera");
   return section;
+}
+
+// The last hold prompt the script was told had completed: with E kept down
+// it is told again every frame, and each is counted.
+PanelSection LastCompletion(const sim::World& world) {
+  const sim::PromptState* last = nullptr;
+  for (const auto& [id, prompt] : world.prompts.all()) {
+    if (prompt.lastCompletionFrame >= 0 &&
+        (last == nullptr || prompt.lastCompletionFrame > last->lastCompletionFrame))
+      last = &prompt;
+  }
+  if (last == nullptr) return {"Last hold completed", {"none yet"}};
+  return {"Last hold completed",
+          {"\"" + last->text + "\" at frame " + std::to_string(last->lastCompletionFrame) + ", " +
+           std::to_string(last->holdCompletions) + " in all" +
+           (last->completionsThisHold > 1
+                ? ", " + std::to_string(last->completionsThisHold) + " in this hold"
+                : "")}};
+}
+
+WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
+  auto fromSpot = [](sim::Position at) {
+    return MapPoint{static_cast<double>(at.x) - sim::kSellerSpot.x,
+                    static_cast<double>(at.y) - sim::kSellerSpot.y};
+  };
+  WorldMap map;
+  map.shown = true;
+  map.player = fromSpot(world.peds.player().position);
+  map.sellerPresent = seller != nullptr;
+  if (seller != nullptr) map.seller = fromSpot(seller->position);
+  const sim::PedState* target = world.lockOn.Target();
+  map.lockedOn = seller != nullptr && target != nullptr && target->handle == seller->handle;
+  using Kind = MapRing::Kind;
+  map.rings = {{sim::kSellerRemovedBeyond, "110: removed beyond", Kind::Presence},
+               {sim::kSellerMadeWithin, "90: made within", Kind::Presence},
+               {sim::kLockOnRange, Units(sim::kLockOnRange) + ": lock-on range", Kind::Seller},
+               {sim::kSellerGreetsWithin, "6.5: greets within", Kind::Seller}};
+  map.caption = "square-root scale";
+  return map;
 }
 
 PanelSection Heard(const sim::World& world) {
@@ -103,8 +163,9 @@ Scene DescribeWorld(const sim::World& world, const std::string& caption,
   scene.radarShown = world.map.minimapShown;
   scene.caption = caption;
   // The prompts show the button of the device in use, as the game's do.
+  // A prompt on a ped shows only while the player locks on to him, as the game's do.
   for (const auto& [id, prompt] : world.prompts.all()) {
-    if (prompt.deleted || !prompt.visible || !prompt.registered) continue;
+    if (!world.prompts.OnScreen(prompt) || !prompt.registered) continue;
     const double held = prompt.holdMilliseconds > 0
                             ? static_cast<double>(prompt.heldMilliseconds) / prompt.holdMilliseconds
                             : 0.0;
@@ -118,10 +179,12 @@ Scene DescribeWorld(const sim::World& world, const std::string& caption,
         (world.clock.paused ? " (paused)" : "")}});
   scene.panel.push_back({"Weather", {weather}});
   scene.panel.push_back(Place(world));
+  scene.panel.push_back(LastCompletion(world));
   scene.panel.push_back(Heard(world));
   scene.panel.push_back(Notification(world));
   scene.panel.push_back(Inventory(world));
   scene.panel.push_back({"Cash", {Cash(world.money.cashCents)}});
+  scene.map = MapOf(world, SellerAtTheSpot(world));
   return scene;
 }
 

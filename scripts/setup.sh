@@ -22,6 +22,7 @@ packages=(
   "libcairo2-dev:/usr/include/cairo/cairo.h"
   "libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h"
   "libfontconfig-dev:/usr/include/fontconfig/fontconfig.h"
+  "libwebp-dev:/usr/include/webp/mux.h"
   "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"
   "fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"

@@ -1,6 +1,7 @@
 #include "sim/Scenario.h"
 
 #include <cmath>
+#include <utility>
 
 #include "sim/NameHash.h"
 #include "sim/World.h"
@@ -55,6 +56,10 @@ int Scenario::WalkTo(float distance, float unitsPerFrame) {
   }
 }
 
+void Scenario::Focus() { world_.controls.HoldDown(kInteractLockOn); }
+
+void Scenario::Unfocus() { world_.controls.LetGo(kInteractLockOn); }
+
 void Scenario::HoldControl(std::string_view control, int frames) {
   for (int i = 0; i < frames; ++i) {
     world_.prompts.HoldControl(NameHash(control));
@@ -69,11 +74,15 @@ int Scenario::HoldPrompt(std::string_view text, int maxFrames) {
       runFrame_();  // not made yet: the script may make it in this frame
       continue;
     }
-    // The world decides a completion at the end of a frame; the script sees it in the next.
-    const bool completesThisFrame = prompt->holdCompleted;
+    const std::int32_t ped = world_.prompts.TargetPed(*prompt);
+    if (ped != 0 && world_.lockOn.MissOf(ped) != LockOnMiss::None) return -1;
+    const int toldBefore = prompt->holdCompletions;
+    const std::int32_t id = prompt->id;
     world_.prompts.HoldControl(prompt->control);
     runFrame_();
-    if (completesThisFrame) return frames;
+    // The script may have deleted the prompt meanwhile; look it up again.
+    const PromptState* after = world_.prompts.Find(id);
+    if (after != nullptr && after->holdCompletions > toldBefore) return frames;
   }
   return -1;
 }
@@ -91,12 +100,17 @@ bool Scenario::SetTime(int hour, int minute, int second) {
   return world_.clock.Set(hour, minute, second);
 }
 
-PedState* Scenario::Seller() {
-  PedState* seller = nullptr;
+const PedState* Scenario::Seller() const {
+  const PedState* seller = nullptr;
   for (const PedState* ped : world_.peds.ScriptPeds()) {
-    if (Distance(ped->position, kSellerSpot) < kAtSpot) seller = world_.peds.Find(ped->handle);
+    if (Distance(ped->position, kSellerSpot) < kAtSpot) seller = ped;
   }
   return seller;
+}
+
+PedState* Scenario::Seller() {
+  const PedState* seller = std::as_const(*this).Seller();
+  return seller != nullptr ? world_.peds.Find(seller->handle) : nullptr;
 }
 
 void Scenario::SetSellerDead(bool dead) {

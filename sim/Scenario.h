@@ -16,6 +16,11 @@ struct PedState;
 
 // The spot where the game's newspaper seller stands.
 inline constexpr Position kSellerSpot{-4129.051f, -4326.522f, 1.234f};
+// The plug-in's distances about him: he is made for a player within 90 of
+// the spot, removed beyond 110, and greets a player within 6.5 of him.
+inline constexpr float kSellerMadeWithin = 90.0f;
+inline constexpr float kSellerRemovedBeyond = 110.0f;
+inline constexpr float kSellerGreetsWithin = 6.5f;
 
 // The story missions whose completion puts an old edition on the seller's
 // page, in the page's order (Nos. 72 to 75).
@@ -47,12 +52,18 @@ class Scenario {
   // at `distance` from the spot or a step fails. Returns the frames run.
   int WalkTo(float distance, float unitsPerFrame);
 
+  // The player holds the lock-on control from the coming frame on (locking on
+  // to the seller when he is in range), or lets go of it.
+  void Focus();
+  void Unfocus();
   // Holds the named control ("INPUT_ENTER") down for `frames` frames, running them.
   void HoldControl(std::string_view control, int frames);
-  // Holds the control of the prompt labelled `text` until the script has seen
-  // the hold complete, at most `maxFrames` frames, waiting first (within the
-  // same frames) for the prompt to be made. Returns the frames run, or -1
-  // when the prompt was never made or never completed.
+  // Holds the control of the prompt labelled `text` until the script has been
+  // told the hold completed, at most `maxFrames` frames, waiting first (within
+  // the same frames) for the prompt to be made; the control is let go after
+  // that frame. Returns the frames run, or -1 when the prompt was never made,
+  // never completed, or is kept off screen because the player is not locked on
+  // to its ped (holding on cannot help: the run stops there).
   int HoldPrompt(std::string_view text, int maxFrames = 120);
   // Presses and releases the named control within the next frame, and runs it.
   void Tap(std::string_view control);
@@ -64,6 +75,7 @@ class Scenario {
 
   // The ped the script made at the seller's spot, or null.
   PedState* Seller();
+  const PedState* Seller() const;
   // The seller dies, runs away, or is cleaned up by the game.
   void SetSellerDead(bool dead);
   void SetSellerFleeing(bool fleeing);

@@ -10,7 +10,8 @@ namespace sim {
 // before one it uses.
 World::World(Host& host) {
   machine.Install(host);
-  prompts.Install(host, controls);
+  lockOn.Attach(controls, peds);
+  prompts.Install(host, controls, peds, lockOn);
   streaming.Install(host);
   controls.Install(host);
   texts.Install(host);

@@ -9,6 +9,7 @@
 #include "sim/world/Clock.h"
 #include "sim/world/Controls.h"
 #include "sim/world/Inventory.h"
+#include "sim/world/LockOn.h"
 #include "sim/world/Machine.h"
 #include "sim/world/Map.h"
 #include "sim/world/Money.h"
@@ -38,6 +39,7 @@ class World {
   Prompts prompts;
   Streaming streaming;
   Peds peds;
+  LockOn lockOn;
   Map map;
   ScenarioPoints scenarioPoints;
   Cameras cameras;

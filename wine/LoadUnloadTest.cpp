@@ -119,7 +119,9 @@ TEST_F(RealAsiTest, LoadsRunsAndUnloadsTwentyTimesInOneProcess) {
       scenario.RunFrames(10);
       ASSERT_NE(scenario.Seller(), nullptr) << "no seller next to the player";
       EXPECT_EQ(world.audio.TimesHeard("HOWS_IT_GOING"), 1) << "each load greets afresh, once";
+      scenario.Focus();
       ASSERT_GT(scenario.HoldPrompt("Buy Paper"), 0);
+      scenario.Unfocus();
       scenario.RunFrames(3);
       EXPECT_EQ(world.audio.TimesPlayed("MENU_ENTER"), 1);
       EXPECT_EQ(plugin.framesRun(), host.frame());

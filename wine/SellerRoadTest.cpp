@@ -71,7 +71,16 @@ class SellerOnTheRealAsi : public simtest::SimTest {
     scenario.RunFrames(2);
     EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 1) << "the greeting plays once";
 
+    // His prompt is in his target group: on screen only while the player locks on to him.
+    const sim::PromptState* buy = world().prompts.FindByText("Buy Paper");
+    ASSERT_NE(buy, nullptr) << "no \"Buy Paper\" prompt at the seller";
+    EXPECT_FALSE(world().prompts.OnScreen(*buy)) << "the prompt shows before the player locks on";
+    EXPECT_EQ(scenario.HoldPrompt("Buy Paper"), -1) << "the hold completed without the lock-on";
+    scenario.Focus();
+    scenario.RunFrames(1);
+    EXPECT_TRUE(world().prompts.OnScreen(*buy)) << "locked on, the prompt is not on screen";
     ASSERT_GT(scenario.HoldPrompt("Buy Paper"), 0) << "the \"Buy Paper\" hold never completed";
+    scenario.Unfocus();
   }
 
   sim::LoadedPlugin plugin;

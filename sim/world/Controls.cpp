@@ -7,6 +7,14 @@ namespace sim {
 
 void Controls::Tap(std::string_view controlName) { Tap(NameHash(controlName)); }
 
+void Controls::HoldDown(std::uint32_t control) {
+  if (held_.insert(control).second) Press(control);
+}
+
+void Controls::LetGo(std::uint32_t control) {
+  if (held_.erase(control) != 0) Release(control);
+}
+
 void Controls::Install(Host& host) {
   host.OnEndFrame([this] { EndFrame(); });
   host.On("PAD::IS_USING_KEYBOARD_AND_MOUSE",

@@ -1,7 +1,8 @@
 #pragma once
 // The player's controls: which device is in use (keyboard and mouse answer
 // in control group 0, a gamepad in group 2), which controls were pressed or
-// released this frame, and which the script disabled this frame.
+// released this frame, which the player keeps held from frame to frame (the
+// lock-on), and which the script disabled this frame.
 #include <cstdint>
 #include <set>
 #include <string_view>
@@ -29,6 +30,11 @@ class Controls {
   }
   // The same by the control's name, e.g. "INPUT_GAME_MENU_DOWN".
   void Tap(std::string_view controlName);
+  // The player keeps the control down from the coming frame on, until he
+  // lets go of it; each is also that frame's press or release.
+  void HoldDown(std::uint32_t control);
+  void LetGo(std::uint32_t control);
+  bool IsHeld(std::uint32_t control) const { return held_.count(control) != 0; }
 
   bool JustPressed(std::uint32_t control) const { return justPressed_.count(control) != 0; }
   bool JustReleased(std::uint32_t control) const { return justReleased_.count(control) != 0; }
@@ -40,6 +46,7 @@ class Controls {
  private:
   std::set<std::uint32_t> justPressed_;
   std::set<std::uint32_t> justReleased_;
+  std::set<std::uint32_t> held_;
   std::set<std::pair<int, std::uint32_t>> disabled_;
 };
 

@@ -47,6 +47,13 @@ std::vector<const PedState*> Peds::ScriptPeds() const {
   return made;
 }
 
+std::int32_t Peds::TargetGroupOwner(std::int32_t group) const {
+  // Compared before subtracting, so that no group id can overflow.
+  const bool made =
+      group >= kPromptGroupBase + kFirstHandle && group < kPromptGroupBase + nextHandle_;
+  return made ? group - kPromptGroupBase : 0;
+}
+
 void Peds::Remove(std::int32_t handle) {
   if (handle != playerHandle_) peds_.erase(handle);
 }

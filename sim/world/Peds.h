@@ -52,6 +52,9 @@ class Peds {
   // How many peds the script made over the whole run, deleted ones included.
   int pedsCreated() const { return pedsCreated_; }
   int pedsDeleted() const { return pedsDeleted_; }
+  // The ped whose target group `group` is (its prompts show while the player
+  // locks on to it), also when it is gone since; 0 for any other group.
+  std::int32_t TargetGroupOwner(std::int32_t group) const;
 
   // The game removes the entity on its own, as it cleans up a ped.
   void Remove(std::int32_t handle);
@@ -65,7 +68,8 @@ class Peds {
   PedState& Create(std::uint32_t model, Position position, float heading);
   std::map<std::int32_t, PedState> peds_;
   std::int32_t playerHandle_ = 0;
-  std::int32_t nextHandle_ = 0x0100;
+  static constexpr std::int32_t kFirstHandle = 0x0100;
+  std::int32_t nextHandle_ = kFirstHandle;
   int pedsCreated_ = 0;
   int pedsDeleted_ = 0;
 };

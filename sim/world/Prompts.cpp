@@ -1,13 +1,20 @@
 #include "sim/world/Prompts.h"
 
+#include <algorithm>
+
 #include "sim/Host.h"
 #include "sim/world/Controls.h"
+#include "sim/world/LockOn.h"
+#include "sim/world/Peds.h"
 
 namespace sim {
 
-void Prompts::Install(Host& host, const Controls& controls) {
+void Prompts::Install(Host& host, const Controls& controls, const Peds& peds,
+                      const LockOn& lockOn) {
   host.OnEndFrame([this] { EndFrame(); });
   controls_ = &controls;
+  peds_ = &peds;
+  lockOn_ = &lockOn;
   host.On("HUD::_UI_PROMPT_REGISTER_BEGIN", [this](NativeContext& call) {
     const std::int32_t id = nextId_++;
     prompts_[id].id = id;
@@ -45,23 +52,60 @@ void Prompts::Install(Host& host, const Controls& controls) {
   });
   host.On("HUD::_UI_PROMPT_IS_ACTIVE", [this](NativeContext& call) {
     const PromptState* prompt = Find(call.Int(0));
-    call.ReturnBool(prompt != nullptr && prompt->active());
+    call.ReturnBool(prompt != nullptr && Active(*prompt));
   });
   host.On("HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", [this](NativeContext& call) {
     PromptState* prompt = Find(call.Int(0));
-    const bool released = prompt != nullptr && prompt->active() && prompt->standardMode &&
+    const bool released = prompt != nullptr && Active(*prompt) && prompt->standardMode &&
                           controls_->JustReleased(prompt->control);
     // A completion holds for the rest of the frame, even if the prompt is hidden meanwhile.
     if (released) prompt->standardCompleted = true;
     call.ReturnBool(prompt != nullptr && (prompt->standardCompleted || released));
   });
   host.On("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", [this](NativeContext& call) {
-    const PromptState* prompt = Find(call.Int(0));
-    call.ReturnBool(prompt != nullptr && prompt->holdCompleted);
+    PromptState* prompt = Find(call.Int(0));
+    const bool completed = prompt != nullptr && HoldCompleted(*prompt);
+    if (completed && prompt->lastCompletionFrame != call.frame()) {
+      prompt->lastCompletionFrame = call.frame();
+      ++prompt->holdCompletions;
+      ++prompt->completionsThisHold;
+    }
+    call.ReturnBool(completed);
   });
 }
 
+std::int32_t Prompts::TargetPed(const PromptState& prompt) const {
+  return prompt.group != 0 ? peds_->TargetGroupOwner(prompt.group) : 0;
+}
+
+bool Prompts::OnScreen(const PromptState& prompt) const {
+  if (prompt.deleted || !prompt.visible) return false;
+  const std::int32_t ped = TargetPed(prompt);
+  return ped == 0 || lockOn_->MissOf(ped) == LockOnMiss::None;
+}
+
+// The player holds the prompt's control this frame while it can take it.
+bool Prompts::Filling(const PromptState& prompt) const {
+  return prompt.holdMilliseconds > 0 && holdingControl(prompt.control) && Active(prompt);
+}
+
+// As the game answers a hold prompt: completed from the frame in which the
+// hold fills, and in every frame after for as long as the control stays
+// held, so that a script that asks each frame hears it again and again
+// (scripts disable the prompt or wait once it answers, "to prevent prompt
+// spam"). Letting go, or the prompt hidden or disabled, empties the hold.
+bool Prompts::HoldCompleted(const PromptState& prompt) const {
+  if (prompt.holdForced) return true;
+  return Filling(prompt) && prompt.heldMilliseconds + frameMilliseconds >=
+                                static_cast<std::uint32_t>(prompt.holdMilliseconds);
+}
+
 PromptState* Prompts::Find(std::int32_t id) {
+  auto found = prompts_.find(id);
+  return found != prompts_.end() ? &found->second : nullptr;
+}
+
+const PromptState* Prompts::Find(std::int32_t id) const {
   auto found = prompts_.find(id);
   return found != prompts_.end() ? &found->second : nullptr;
 }
@@ -78,32 +122,22 @@ void Prompts::CompleteStandard(std::int32_t id) {
 }
 
 void Prompts::CompleteHold(std::int32_t id) {
-  if (PromptState* prompt = Find(id)) prompt->holdCompleted = true;
+  if (PromptState* prompt = Find(id)) prompt->holdForced = true;
 }
 
 void Prompts::EndFrame() {
   for (auto& [id, prompt] : prompts_) {
     prompt.standardCompleted = false;
-    prompt.holdCompleted = false;
+    prompt.holdForced = false;
+    if (Filling(prompt)) {
+      prompt.heldMilliseconds = std::min(prompt.heldMilliseconds + frameMilliseconds,
+                                         static_cast<std::uint32_t>(prompt.holdMilliseconds));
+    } else {
+      prompt.heldMilliseconds = 0;
+      prompt.completionsThisHold = 0;
+    }
   }
-  UpdateCompletions();
   heldControl_ = 0;
-}
-
-void Prompts::UpdateCompletions() {
-  for (auto& [id, prompt] : prompts_) {
-    const bool held = heldControl_ != 0 && prompt.control == heldControl_ && prompt.active() &&
-                      prompt.holdMilliseconds > 0;
-    if (!held) {
-      prompt.heldMilliseconds = 0;
-      continue;
-    }
-    prompt.heldMilliseconds += frameMilliseconds;
-    if (prompt.heldMilliseconds >= static_cast<std::uint32_t>(prompt.holdMilliseconds)) {
-      prompt.holdCompleted = true;
-      prompt.heldMilliseconds = 0;
-    }
-  }
 }
 
 }  // namespace sim

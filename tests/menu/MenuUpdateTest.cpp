@@ -139,7 +139,7 @@ TEST_F(MenuUpdateTest, AnOpenMenuSuppressesDrawsAndShowsItsPrompts) {
                                         PromptsShown(true)[3]}))
       << "the drawing's closing call, then the prompts";
   for (const char* label : {"Select", "Back"}) {
-    EXPECT_TRUE(world().prompts.FindByText(label)->active()) << label;
+    EXPECT_TRUE(world().prompts.Active(*world().prompts.FindByText(label))) << label;
   }
 }
 

@@ -68,11 +68,17 @@ TEST_F(Gamepad, ItsButtonsAndStickPlayThroughTheWindowsEvents) {
     Frame(session, window);
     EXPECT_EQ(session.game().playerDistance(), 2.0f) << "eight frames' walk at a quarter a frame";
 
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);  // LT: lock on
+    Frame(session, window);
+    EXPECT_TRUE(session.game().world().lockOn.holding()) << "LT held does not lock on";
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);
     for (int i = 0; i < 60 && session.game().playerFree(); ++i) Frame(session, window);
     EXPECT_FALSE(session.game().playerFree()) << "holding Y opened the menu";
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 0);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    Frame(session, window);  // the hold's last frame
     Frame(session, window);
+    EXPECT_FALSE(session.game().world().lockOn.holding()) << "LT let go still locks on";
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
     Frame(session, window);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
@@ -92,7 +98,8 @@ TEST_F(Gamepad, ItsButtonsAndStickPlayThroughTheWindowsEvents) {
   std::stringstream recording;
   recording << record.rdbuf();
 
-  for (const char* step : {"\ndevice gamepad\n", "\nwalk 2 0.25\n", "\nhold Y ", "\npress A\n"}) {
+  for (const char* step : {"\ndevice gamepad\n", "\nwalk 2 0.25\n", "\nfocus\n", "\nhold Y ",
+                           "\nunfocus\n", "\npress A\n"}) {
     EXPECT_NE(recording.str().find(step), std::string::npos) << step << " in\n" << recording.str();
   }
   const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording.str(), options_.recordFile);

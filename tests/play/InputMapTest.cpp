@@ -133,26 +133,49 @@ TEST(PlayKeys, EveryDeveloperActionHasOneKeyAndIsNoGameInput) {
 TEST(PlayKeys, EachKeyAndButtonHasOneMeaning) {
   std::set<int> keys;
   std::set<int> buttons;
+  std::set<int> mouseButtons;
+  std::set<int> axes;
   for (const play::Binding& binding : play::Bindings()) {
+    const int sources = (binding.key != SDL_SCANCODE_UNKNOWN) + (binding.mouseButton != 0) +
+                        (binding.padButton != SDL_CONTROLLER_BUTTON_INVALID) +
+                        (binding.padAxis != SDL_CONTROLLER_AXIS_INVALID);
+    EXPECT_EQ(sources, 1) << binding.label << ": one key, mouse button, pad button or trigger";
     const bool isKey = binding.key != SDL_SCANCODE_UNKNOWN;
-    const bool isButton = binding.padButton != SDL_CONTROLLER_BUTTON_INVALID;
-    EXPECT_NE(isKey, isButton) << binding.label;
     if (isKey) {
       EXPECT_TRUE(keys.insert(binding.key).second) << binding.label;
     }
-    if (isButton) {
+    if (binding.padButton != SDL_CONTROLLER_BUTTON_INVALID) {
       EXPECT_TRUE(buttons.insert(binding.padButton).second) << binding.label;
     }
-    // A game input names a key or pad button that scenario files know.
+    if (binding.mouseButton != 0) {
+      EXPECT_TRUE(mouseButtons.insert(binding.mouseButton).second) << binding.label;
+    }
+    if (binding.padAxis != SDL_CONTROLLER_AXIS_INVALID) {
+      EXPECT_TRUE(axes.insert(binding.padAxis).second) << binding.label;
+    }
+    // A game input names a key or pad button that scenario files know; the
+    // lock-on is a step of its own (focus, unfocus).
     const simcmd::Device device = isKey ? simcmd::Device::Keyboard : simcmd::Device::Gamepad;
     simcmd::InputTarget target;
-    if (binding.use != Use::None) {
+    if (binding.use != Use::None && binding.use != Use::LockOn) {
       EXPECT_TRUE(simcmd::ResolveInput(binding.input, device, target)) << binding.label;
       EXPECT_EQ(target.isKey, isKey) << binding.label;
     }
   }
   EXPECT_EQ(play::ForKey(SDL_SCANCODE_Z), nullptr);
   EXPECT_EQ(play::ForPadButton(SDL_CONTROLLER_BUTTON_GUIDE), nullptr);
+  EXPECT_EQ(play::ForMouseButton(SDL_BUTTON_LEFT), nullptr);
+  EXPECT_EQ(play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), nullptr);
+}
+
+// The game's lock-on control, INPUT_INTERACT_LOCKON: the right mouse button
+// and the pad's left trigger, held.
+TEST(PlayKeys, TheRightMouseButtonAndLeftTriggerLockOn) {
+  for (const play::Binding* binding : {play::ForMouseButton(SDL_BUTTON_RIGHT),
+                                       play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)}) {
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->use, Use::LockOn) << binding->label;
+  }
 }
 
 // The on-screen help is made from the same table: every key and button is on
@@ -161,9 +184,7 @@ TEST(PlayHelp, ShowsEveryKeyAndButtonWithWhatItDoes) {
   const std::vector<preview::PanelSection> help = play::HelpSections();
   ASSERT_EQ(help.size(), 3u);
   for (const play::Binding& binding : play::Bindings()) {
-    const std::size_t section = binding.dev != play::DevKey::None                    ? 2
-                                : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
-                                                                                     : 0;
+    const std::size_t section = binding.dev != play::DevKey::None ? 2 : binding.onPad() ? 1 : 0;
     const auto& lines = help[section].lines;
     const bool shown = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
       const std::size_t colon = line.find(": ");  // labels have none; a help may

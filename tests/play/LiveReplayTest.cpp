@@ -48,6 +48,11 @@ class LiveReplay : public ::testing::Test {
     Key(key, true);
     Key(key, false);
   }
+  // The right mouse button: held, the player locks on.
+  void Mouse(bool down) {
+    session_->Key(*play::ForMouseButton(SDL_BUTTON_RIGHT), down, false, false,
+                  play::Device::Keyboard);
+  }
   void Button(SDL_GameControllerButton button, bool down) {
     session_->Key(*play::ForPadButton(button), down, false, false, play::Device::Gamepad);
   }
@@ -93,10 +98,13 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   ASSERT_TRUE(FramesUntil([&] { return session_->game().playerDistance() <= 2.0f; }, 100));
   Key(SDL_SCANCODE_W, false);
   Frames(5);
+  Mouse(true);
+  Frames(1);
   Key(SDL_SCANCODE_E, true);
   ASSERT_TRUE(FramesUntil([&] { return !PlayerFree(); }, 80)) << "the menu did not open";
   Frames(3);
   Key(SDL_SCANCODE_E, false);
+  Mouse(false);
   Frames(2);
   Key(SDL_SCANCODE_LSHIFT, true);
   Tap(SDL_SCANCODE_DOWN);
@@ -126,10 +134,10 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_FALSE(live_.empty());
   EXPECT_TRUE(live_ == replayCalls_) << "the replay of\n" << recording_ << "made other calls";
-  for (const char* step :
-       {"\nhold E ", "\nkey Shift down\n", "\npress Down\n", "\npress Enter\n",
-        "\ndevice gamepad\n", "\npress A\n", "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n",
-        "\nwalk 2 0.25\n", "\nwalk 4 0.25\n", "\nseller dies\n"}) {
+  for (const char* step : {"\nfocus\n", "\nhold E ", "\nunfocus\n", "\nkey Shift down\n",
+                           "\npress Down\n", "\npress Enter\n", "\ndevice gamepad\n", "\npress A\n",
+                           "\nhour 13\n", "\ndevice keyboard\n", "\npress Esc\n", "\nwalk 2 0.25\n",
+                           "\nwalk 4 0.25\n", "\nseller dies\n"}) {
     EXPECT_NE(recording_.find(step), std::string::npos) << step << " in\n" << recording_;
   }
   // Two purchases of 25 cents.
@@ -141,7 +149,7 @@ TEST_F(LiveReplay, APurchaseWithKeysAndPadReplaysTheSameCallsFrameByFrame) {
 
 TEST_F(LiveReplay, AScenarioPlaysToItsEndAndHandsOver) {
   const fs::path scenario = folder_ / "opened.scenario";
-  std::ofstream(scenario) << "place 3\nwait 2\nhold-prompt \"Buy Paper\"\nwait 2\n";
+  std::ofstream(scenario) << "place 3\nwait 2\nfocus\nhold-prompt \"Buy Paper\"\nunfocus\nwait 2\n";
   options_.scenarioFile = scenario.string();
   Start();
   EXPECT_FALSE(PlayerFree()) << "the scenario's end is the menu open";

@@ -163,6 +163,22 @@ TEST_F(PlayerInputTest, TheDeviceSwitchesWithTheFirstInputOfTheOther) {
   EXPECT_EQ(plan.device, Device::Keyboard);
 }
 
+// The lock-on is held as long as either of its inputs is: one `focus` when
+// the first goes down, one `unfocus` when the last comes up.
+TEST_F(PlayerInputTest, TheLockOnIsHeldWhileTheMouseButtonOrTheTriggerIsDown) {
+  const play::Binding& mouse = *play::ForMouseButton(SDL_BUTTON_RIGHT);
+  const play::Binding& trigger = *play::ForPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  input_.Down(mouse, Device::Keyboard, false, free_);
+  EXPECT_EQ(Printed(Next().instants), (std::vector<std::string>{"focus"}));
+  input_.Down(trigger, Device::Keyboard, false, free_);
+  input_.Down(trigger, Device::Keyboard, false, free_);  // the axis moves on past half way
+  input_.Up(mouse);
+  EXPECT_TRUE(Next().instants.empty()) << "the trigger still locks on";
+  input_.Up(trigger);
+  input_.Up(trigger);
+  EXPECT_EQ(Printed(Next().instants), (std::vector<std::string>{"unfocus"}));
+}
+
 TEST_F(PlayerInputTest, TheStickWalks) {
   input_.Stick(Walk::Away);
   EXPECT_EQ(Next().walk, Walk::Away);

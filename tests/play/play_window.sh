@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real newspaper-play in a window on a virtual X screen of its own, played
-# with real X key events: walk up to the seller, hold E, Down, Enter, Esc, and
+# with real X key events: walk up to the seller, lock on to him with the right
+# mouse button, hold E, Down, Enter, Esc, and
 # quit (Ctrl+Q) or interrupt it (SIGINT), recording the session. Then:
 #   - the window showed the menu: the selection frame is red around the first
 #     row after the hold, and around the second after Down;
@@ -55,9 +56,12 @@ recorded() { grep -qx "$1" session.scenario 2>/dev/null; }
 xdotool keydown w
 wait_for "the seller greets the player walking up" in_calls "AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE"
 xdotool keyup w
+xdotool mousedown 3  # the right mouse button, held: the player locks on to the seller
+wait_for "the lock-on is recorded" recorded "focus"
 xdotool keydown e
 wait_for "the menu opens on the first row" first_row_framed
 xdotool keyup e
+xdotool mouseup 3
 xdotool key Down
 wait_for "the selection moves to the second row" second_row_framed
 cp shot.png menu.png

@@ -21,7 +21,9 @@ hour 9
 place 120
 walk 3 10
 wait 2
+focus
 hold-prompt "Buy Paper"
+unfocus
 snapshot page-opened
 press INPUT_GAME_MENU_DOWN
 press INPUT_GAME_MENU_DOWN

@@ -52,7 +52,9 @@ class KeyboardThreadTest : public simtest::SimTest {
   void OpenLongPage() {
     scene->PlacePlayer(3.0f);
     scene->RunFrames(3);
+    scene->Focus();  // the seller's prompt shows while the player locks on to him
     ASSERT_GT(scene->HoldPrompt("Buy Paper"), 0);
+    scene->Unfocus();
     ASSERT_TRUE(g_Menu->isOpen);
     g_Menu->AddSubmenu("LONG PAGE", "Rows", kLongPageId, 8, [](Submenu* page) {
       for (std::int32_t i = 0; i < kLongPageRows; ++i)

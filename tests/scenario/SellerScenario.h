@@ -33,8 +33,14 @@ class SellerScenarioTest : public SimTest {
     RunFrame();
     scene.WalkTo(5.0f, 5.0f);
   }
-  // Holds "Buy Paper" until the script sees it complete; the menu opens.
-  int HoldBuyPaper() { return scene.HoldPrompt("Buy Paper"); }
+  // Locks on to the seller, holds "Buy Paper" until the script sees it
+  // complete and lets go of both, as a player does once the menu opens.
+  int HoldBuyPaper() {
+    scene.Focus();
+    const int frames = scene.HoldPrompt("Buy Paper");
+    scene.Unfocus();
+    return frames;
+  }
   void Select() { scene.Tap("INPUT_GAME_MENU_ACCEPT"); }
   void Back() { scene.Tap("INPUT_GAME_MENU_CANCEL"); }
 

@@ -290,7 +290,63 @@ TEST_F(Command, AMistakeInTheScenarioNamesItsLineAndLeavesTheOutputAsItWas) {
   EXPECT_EQ(Tree(), before);
 }
 
+// The seller's prompt is on screen only while the player locks on to him
+// within range: a hold-prompt that cannot be done says at its line why.
+TEST_F(Command, AHoldPromptOffScreenNamesItsLineAndWhyAndTheLockOnBuysAPaper) {
+  struct Case {
+    const char* steps;
+    const char* why;  // empty: the run buys one paper
+  };
+  const Case cases[] = {
+      {"place 80\nfocus\nhold-prompt \"Buy Paper\"\npress Enter\n",
+       "go.scenario:5: the prompt \"Buy Paper\" is not on screen at frame 3: the seller is 80.0 "
+       "units away, beyond lock-on range"},
+      {"place 2\nhold-prompt \"Buy Paper\"\npress Enter\n",
+       "go.scenario:4: the prompt \"Buy Paper\" is not on screen at frame 3: the player is not "
+       "locking on to the seller; add `focus`"},
+      {"place 2\nfocus\nhold-prompt \"Buy Paper\"\npress Enter\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    WriteFile(work_ / "go.scenario", std::string("complete MAR1\ntime 10:00\n") + c.steps);
+    const Outcome outcome = Run({"--out", "out", "go.scenario"});
+    if (*c.why != '\0') {
+      EXPECT_EQ(outcome.exitStatus, 1);
+      EXPECT_TRUE(Has(outcome.err, c.why)) << outcome.err;
+    } else {
+      EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+      EXPECT_TRUE(Has(outcome.out, "1 paper bought, $0.25 spent")) << outcome.out;
+    }
+  }
+}
+
 // ---- The output folder ------------------------------------------------------
+
+// With --animation the run also writes an animated WebP: every second frame
+// run, one animation frame each, listed in the mark like the other files.
+TEST_F(Command, TheAnimationHoldsEverySecondFrameOfTheRun) {
+  WriteFile(work_ / "nine.scenario", "place 100\nwait 9\n");
+  Outcome outcome = Run({"--out", "plain", "nine.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(work_ / "plain" / "animation.webp")) << "only when asked for";
+
+  outcome = Run({"--animation", "--out", "out", "nine.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(Has(outcome.out, "Animation:     out/animation.webp")) << outcome.out;
+  const std::string webp = ReadFile(work_ / "out" / "animation.webp");
+  ASSERT_GT(webp.size(), 16u);
+  EXPECT_EQ(webp.substr(0, 4), "RIFF");
+  EXPECT_EQ(webp.substr(8, 4), "WEBP");
+  EXPECT_TRUE(Has(webp, "ANIM")) << "an animation, not a still";
+  int frames = 0;
+  for (auto at = webp.find("ANMF"); at != std::string::npos; at = webp.find("ANMF", at + 4))
+    ++frames;
+  EXPECT_EQ(frames, 5) << "frames 1, 3, 5, 7 and 9 of nine (the clock moves in each)";
+  const simcmd::OwnMark mark(work_ / "out", simcmd::kOutputProgram);
+  const std::vector<std::string> marked = mark.names();
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "animation.webp"), marked.end());
+  EXPECT_TRUE(mark.IsOurs("animation.webp")) << "listed as written";
+}
 
 TEST_F(Command, ARunWritesPicturesAtTheScreensSizeATranscriptAndTheCalls) {
   WriteFile(work_ / "test.scenario",
@@ -586,7 +642,7 @@ TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   // The road of one purchase buys the three editions on the page, 25 cents each.
   outcome = Run({"--out", "out"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
-  EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 8 pictures.")) << outcome.out;
+  EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 9 pictures.")) << outcome.out;
 }
 
 TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {

@@ -76,10 +76,11 @@ TEST(ScenarioFile, CompletingAMissionThatUnlocksNothingOrTooLateIsWarnedOf) {
 
 TEST(ScenarioSteps, TheNewStepsRead) {
   const simcmd::ParsedScript parsed = ParseScenario(
-      "time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\n", "new.scenario");
+      "time 6:07:08\nseller dies\nseller flees\nhold-prompt \"Buy Paper\"\nfocus\nunfocus\n",
+      "new.scenario");
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const auto& steps = parsed.script.steps;
-  ASSERT_EQ(steps.size(), 4u);
+  ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].kind, StepKind::Time);
   EXPECT_EQ(steps[0].count, 6);
   EXPECT_EQ(steps[0].minute, 7);
@@ -88,6 +89,9 @@ TEST(ScenarioSteps, TheNewStepsRead) {
   EXPECT_TRUE(steps[1].flag) << "dies";
   EXPECT_FALSE(steps[2].flag) << "flees";
   EXPECT_EQ(steps[3].count, simcmd::kHoldPromptFrames);
+  EXPECT_EQ(steps[4].kind, StepKind::Focus);
+  EXPECT_EQ(steps[5].kind, StepKind::Unfocus);
+  EXPECT_FALSE(steps[4].RunsFrames()) << "the lock-on holds from the next frame on";
 }
 
 TEST(ScenarioSteps, StepWordsAreMatchedIgnoringCase) {

@@ -99,7 +99,7 @@ TEST(ScenarioStepRun, ARestartIsAFreshGameSetUpByTheStepsAfterIt) {
 
 TEST(ScenarioStepRun, HoldPromptWaitsForThePromptToBeMade) {
   // The first frame makes the prompt, the seller's model loads, then the hold.
-  const simcmd::RunResult run = RunSteps("time 10:00\nplace 5\nhold-prompt \"Buy Paper\"\n");
+  const simcmd::RunResult run = RunSteps("time 10:00\nplace 5\nfocus\nhold-prompt \"Buy Paper\"\n");
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
   EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1) << "the menu opened";
   EXPECT_LE(run.framesRun, simcmd::kHoldPromptFrames);
@@ -117,7 +117,8 @@ TEST(ScenarioStepRun, HoldPromptGivesUpAtItsLimit) {
 
 TEST(ScenarioStepRun, OnAGamepadThePadsButtonsBuyAPaper) {
   const simcmd::RunResult run = RunSteps(
-      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nhold-prompt \"Buy "
+      "complete MAR1\ncomplete RBCH11\ntime 10:00\ndevice gamepad\nplace 5\nfocus\nhold-prompt "
+      "\"Buy "
       "Paper\"\n"
       "press DpadDown\npress A\nwait 2\nsnapshot bought\n");
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
@@ -126,21 +127,32 @@ TEST(ScenarioStepRun, OnAGamepadThePadsButtonsBuyAPaper) {
       << "the second row, No. 73";
 }
 
-TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUse) {
+// The seller's prompt is in the picture only while the player locks on to
+// him, with the button of the device in use.
+TEST(ScenarioStepRun, ThePictureShowsThePromptsButtonForTheDeviceInUseWhileLockedOn) {
   struct DeviceCase {
     const char* device;
-    const char* button;
+    bool lockOn;
+    const char* button;  // null: no "Buy Paper" in the picture
   };
-  for (const DeviceCase& c : {DeviceCase{"keyboard", "E"}, DeviceCase{"gamepad", "Y"}}) {
+  for (const DeviceCase& c :
+       {DeviceCase{"keyboard", true, "E"}, DeviceCase{"gamepad", true, "Y"},
+        DeviceCase{"keyboard", false, nullptr}, DeviceCase{"gamepad", false, nullptr}}) {
+    SCOPED_TRACE(std::string(c.device) + (c.lockOn ? ", locked on" : ", not locked on"));
     const simcmd::RunResult run =
-        RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\nwait 40\n");
+        RunSteps(std::string("time 10:00\ndevice ") + c.device + "\nplace 3\n" +
+                 (c.lockOn ? "focus\n" : "") + "wait 40\n");
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
     const preview::Scene scene = preview::DescribeWorld(World(), "", simcmd::ButtonForPrompt);
     const auto buyPaper =
         std::find_if(scene.prompts.begin(), scene.prompts.end(),
                      [](const preview::PromptOnScreen& p) { return p.label == "Buy Paper"; });
-    ASSERT_NE(buyPaper, scene.prompts.end()) << c.device;
-    EXPECT_EQ(buyPaper->key, c.button) << c.device;
+    if (c.button == nullptr) {
+      EXPECT_EQ(buyPaper, scene.prompts.end());
+      continue;
+    }
+    ASSERT_NE(buyPaper, scene.prompts.end());
+    EXPECT_EQ(buyPaper->key, c.button);
   }
 }
 
@@ -194,3 +206,26 @@ TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
 }
 
 }  // namespace
+
+// The transcript says when the player locks on and lets go, and counts each
+// frame a held E is told the hold completed: the plug-in opens the page at
+// each, greeting again.
+TEST(ScenarioTranscript, SaysWhenThePlayerLocksOnAndCountsTheHoldsAnswers) {
+  const simcmd::RunResult run =
+      RunSteps("time 10:00\nplace 3\nwait 5\nfocus\nwait 2\nhold E 33\nunfocus\nwait 2\n");
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  const std::string& transcript = run.transcript;
+  const auto lockedOn = transcript.find("the player locks on to the seller");
+  const auto first = transcript.find("\"Buy Paper\" hold completed (completion 1)");
+  const auto third =
+      transcript.find("hold completed (completion 3, frame 3 running with the control held)");
+  const auto letGo = transcript.find("the player lets go of the lock-on: off the seller");
+  for (auto at : {lockedOn, first, third, letGo}) ASSERT_NE(at, std::string::npos) << transcript;
+  EXPECT_LT(lockedOn, first);
+  EXPECT_LT(first, third);
+  EXPECT_LT(third, letGo);
+  EXPECT_EQ(transcript.find("completion 4"), std::string::npos)
+      << "33 frames of E: the 31st fills, the 32nd and 33rd answer again\n"
+      << transcript;
+  EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 3);
+}

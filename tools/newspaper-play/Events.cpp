@@ -5,6 +5,8 @@ namespace {
 
 // How far the stick must lean to walk: about a third of the way over.
 constexpr int kStickDeadZone = 12000;
+// A trigger counts as pressed past half way (its axis runs from 0 to 32767).
+constexpr int kTriggerPressed = 16384;
 
 Walk StickWay(int value) {
   if (value < -kStickDeadZone) return Walk::Toward;
@@ -40,9 +42,18 @@ bool HandleEvents(Session& session, Window& window) {
                       Device::Gamepad);
         }
         break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (const Binding* binding = ForMouseButton(event.button.button)) {
+          session.Key(*binding, event.type == SDL_MOUSEBUTTONDOWN, false, false, Device::Keyboard);
+        }
+        break;
       case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
           session.Stick(StickWay(event.caxis.value));
+        } else if (const Binding* binding = ForPadAxis(event.caxis.axis)) {
+          session.Key(*binding, event.caxis.value > kTriggerPressed, false, false, Device::Gamepad);
+        }
         break;
       case SDL_CONTROLLERDEVICEADDED:
         window.Connect(event.cdevice.which);

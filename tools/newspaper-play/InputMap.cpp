@@ -22,6 +22,8 @@ const std::vector<Binding>& Bindings() {
        "option left; walks toward"},
       {K::SDL_SCANCODE_RIGHT, kNoPad, "Right", "Right", Use::Press, Walk::Away, DevKey::None,
        "option right; walks away"},
+      {K::SDL_SCANCODE_UNKNOWN, kNoPad, "Right mouse button", "", Use::LockOn, Walk::None,
+       DevKey::None, "held: lock on to the seller (his prompt shows)", false, SDL_BUTTON_RIGHT},
       {K::SDL_SCANCODE_E, kNoPad, "E", "E", Use::Hold, Walk::None, DevKey::None,
        "hold: the Buy Paper prompt"},
       {K::SDL_SCANCODE_LSHIFT, kNoPad, "Shift", "Shift", Use::Message, Walk::None, DevKey::None,
@@ -49,6 +51,8 @@ const std::vector<Binding>& Bindings() {
        DevKey::None, "select, buy"},
       {K::SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_B, "Pad B", "B", Use::Press, Walk::None,
        DevKey::None, "back"},
+      {K::SDL_SCANCODE_UNKNOWN, kNoPad, "Pad LT", "", Use::LockOn, Walk::None, DevKey::None,
+       "held: lock on to the seller (his prompt shows)", false, 0, SDL_CONTROLLER_AXIS_TRIGGERLEFT},
       {K::SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_Y, "Pad Y", "Y", Use::Hold, Walk::None,
        DevKey::None, "hold: the Buy Paper prompt"},
       {K::SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad up", "DpadUp", Use::Press,
@@ -95,6 +99,20 @@ const Binding* ForKey(SDL_Scancode key) {
 const Binding* ForPadButton(int button) {
   for (const Binding& binding : Bindings()) {
     if (binding.padButton == button && button != SDL_CONTROLLER_BUTTON_INVALID) return &binding;
+  }
+  return nullptr;
+}
+
+const Binding* ForMouseButton(int button) {
+  for (const Binding& binding : Bindings()) {
+    if (binding.mouseButton == button && button != 0) return &binding;
+  }
+  return nullptr;
+}
+
+const Binding* ForPadAxis(int axis) {
+  for (const Binding& binding : Bindings()) {
+    if (binding.padAxis == axis && axis != SDL_CONTROLLER_AXIS_INVALID) return &binding;
   }
   return nullptr;
 }

@@ -19,6 +19,7 @@ enum class Use {
   Press,    // each key-down is one frame's press: `press NAME`
   Hold,     // held frame by frame until let go: `hold NAME FRAMES`
   Message,  // only the keyboard message, down and up: `key NAME down|up`
+  LockOn,   // held: the player locks on, `focus`, until let go, `unfocus`
 };
 
 // Which way the player walks while the key is down and he is free to walk.
@@ -48,6 +49,13 @@ struct Binding {
   DevKey dev = DevKey::None;
   std::string_view help;  // what it does, for the help
   bool withCtrl = false;  // only together with Ctrl
+  // Or a mouse button (SDL_BUTTON_RIGHT), or a gamepad trigger pressed past half way.
+  int mouseButton = 0;
+  int padAxis = SDL_CONTROLLER_AXIS_INVALID;
+
+  bool onPad() const {
+    return padButton != SDL_CONTROLLER_BUTTON_INVALID || padAxis != SDL_CONTROLLER_AXIS_INVALID;
+  }
 };
 
 const std::vector<Binding>& Bindings();
@@ -55,5 +63,7 @@ const std::vector<Binding>& Bindings();
 // Null when the key or button does nothing.
 const Binding* ForKey(SDL_Scancode key);
 const Binding* ForPadButton(int button);
+const Binding* ForMouseButton(int button);
+const Binding* ForPadAxis(int axis);
 
 }  // namespace play

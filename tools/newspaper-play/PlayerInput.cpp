@@ -27,6 +27,10 @@ void PlayerInput::Down(const Binding& binding, Device device, bool repeat, bool 
     case Use::Message:
       Instant(simcmd::make::Key(binding.input, true));
       break;
+    case Use::LockOn:
+      if (lockOnHeld_.insert(&binding).second && lockOnHeld_.size() == 1)
+        Instant(simcmd::make::LockOn(true));
+      break;
     case Use::None:
       break;
   }
@@ -36,6 +40,9 @@ void PlayerInput::Up(const Binding& binding) {
   walkKeys_.erase(&binding);
   if (binding.use == Use::Message) {
     Instant(simcmd::make::Key(binding.input, false));
+  } else if (binding.use == Use::LockOn) {
+    if (lockOnHeld_.erase(&binding) != 0 && lockOnHeld_.empty())
+      Instant(simcmd::make::LockOn(false));
   } else if (binding.use == Use::Hold) {
     if (holding_ == &binding) holdReleased_ = true;
     for (Queued& queued : queue_) {
@@ -94,6 +101,7 @@ void PlayerInput::Clear() {
   holding_ = nullptr;
   holdReleased_ = false;
   walkKeys_.clear();
+  lockOnHeld_.clear();
   stick_ = Walk::None;
   device_ = Device::Keyboard;
 }

@@ -63,6 +63,7 @@ class PlayerInput {
   Device holdDevice_ = Device::Keyboard;
   bool holdReleased_ = false;
   std::set<const Binding*> walkKeys_;
+  std::set<const Binding*> lockOnHeld_;  // the mouse button and the trigger both lock on
   Walk stick_ = Walk::None;
 };
 

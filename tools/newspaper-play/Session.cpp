@@ -32,7 +32,7 @@ constexpr const char* kProgram = "newspaper-play";
 
 std::vector<preview::PanelSection> HelpSections() {
   std::vector<preview::PanelSection> sections = {
-      {"Keys (the arrows walk while the menu is closed)", {}},
+      {"Keys and mouse (the arrows walk while the menu is closed)", {}},
       {"Gamepad (the stick walks)", {}},
       {"Developer keys (F1: back to the world)", {}}};
   // One line per section and meaning, with every key that has it: "W, A: walk toward the seller".
@@ -43,9 +43,7 @@ std::vector<preview::PanelSection> HelpSections() {
   };
   std::vector<std::vector<Line>> lines(sections.size());
   for (const Binding& binding : Bindings()) {
-    const std::size_t section = binding.dev != DevKey::None                          ? 2
-                                : binding.padButton != SDL_CONTROLLER_BUTTON_INVALID ? 1
-                                                                                     : 0;
+    const std::size_t section = binding.dev != DevKey::None ? 2 : binding.onPad() ? 1 : 0;
     auto& known = lines[section];
     auto line = std::find_if(known.begin(), known.end(),
                              [&](const Line& l) { return l.help == binding.help; });

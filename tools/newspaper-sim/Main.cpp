@@ -5,6 +5,7 @@
 //   contact-sheet.png   all of them on one sheet
 //   transcript.txt      frame by frame, what happened in the world
 //   calls.txt           every native call, by the game's names
+//   animation.webp      with --animation, the run as an animated picture
 //   .newspaper-sim-files the mark: the files above, which the next run replaces
 // It writes only into a new or empty folder or one holding nothing but its
 // own earlier run, and refuses any other before a frame runs (exit status 2);
@@ -39,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [SCENARIO_FILE]\n"
+    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [--animation] [SCENARIO_FILE]\n"
     "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
     "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
@@ -51,6 +52,8 @@ constexpr const char* kUsage =
     "  --force          writes into DIR even when it holds other files: those of the run's names\n"
     "                   are replaced, the rest are left alone\n"
     "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
+    "  --animation      also writes animation.webp, the run as an animated picture (every\n"
+    "                   second frame, 960 pixels wide, at most a minute)\n"
     "  --print-default  prints the built-in scenario\n"
     "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
     "  --version        prints the version\n"
@@ -65,6 +68,7 @@ struct Options {
   bool force = false;
   std::optional<std::string> plugin;
   std::optional<std::string> scenarioFile;
+  bool animation = false;
 };
 
 // The options, or what is wrong with them.
@@ -85,6 +89,8 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       }
     } else if (arg == "--force") {
       options.force = true;
+    } else if (arg == "--animation") {
+      options.animation = true;
     } else if (const auto action = actions.find(arg); action != actions.end()) {
       options.action = action->second;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -186,6 +192,7 @@ void PrintSummary(const std::string& file, const simcmd::RunResult& run,
     std::printf("  %s\n", out.Shown(picture).c_str());
   std::printf("Transcript:    %s\n", out.Shown("transcript.txt").c_str());
   std::printf("Native calls:  %s\n", out.Shown("calls.txt").c_str());
+  if (files.hasAnimation()) std::printf("Animation:     %s\n", out.Shown("animation.webp").c_str());
   if (files.hasSheet()) {
     std::printf("Look at the pictures: open %s\n", out.Shown("contact-sheet.png").c_str());
   } else {
@@ -244,7 +251,7 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;
   }
-  simcmd::RunFiles files(out, lines.name());
+  simcmd::RunFiles files(out, lines.name(), options.animation);
   simcmd::RunSinks sinks = files.sinks();
   sinks.stop = &g_stopSignal;
   // Read again as it runs, a step at a time; its warnings were said above.

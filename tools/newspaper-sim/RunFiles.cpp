@@ -12,22 +12,12 @@ constexpr int kThumbnailWidth = 480;
 constexpr int kSheetColumns = 4;
 
 preview::Image Thumbnail(const preview::Image& picture) {
-  const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(kThumbnailWidth) *
-                                                              picture.height() / picture.width())));
-  preview::Image small(kThumbnailWidth, height);
-  preview::Painter painter(small);
-  cairo_t* cr = painter.get();
-  cairo_scale(cr, static_cast<double>(kThumbnailWidth) / picture.width(),
-              static_cast<double>(height) / picture.height());
-  cairo_set_source_surface(cr, picture.surface(), 0.0, 0.0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  return small;
+  return preview::ScaledToWidth(picture, kThumbnailWidth);
 }
 
 }  // namespace
 
-RunFiles::RunFiles(OutputFolder& out, const std::string& scenarioFile)
+RunFiles::RunFiles(OutputFolder& out, const std::string& scenarioFile, bool animate)
     : out_(out), scenarioFile_(scenarioFile) {
   transcript_.open(out_.Staged("transcript.txt"), std::ios::binary | std::ios::trunc);
   calls_.open(out_.Staged("calls.txt"), std::ios::binary | std::ios::trunc);
@@ -38,6 +28,19 @@ RunFiles::RunFiles(OutputFolder& out, const std::string& scenarioFile)
   sinks_.picture = [this](const Snapshot& snapshot, std::string& error) {
     return TakePicture(snapshot, error);
   };
+  if (!animate) return;
+  animation_ = std::make_unique<preview::Animation>(kAnimationWidth, kAnimationFrameMs);
+  sinks_.frameEvery = kAnimationFrameEvery;
+  sinks_.frame = [this](const preview::Image& frame, std::string& error) {
+    return TakeFrame(frame, error);
+  };
+}
+
+bool RunFiles::TakeFrame(const preview::Image& frame, std::string& error) {
+  if (animation_->frames() >= kMostAnimationFrames) return true;  // the animation is full
+  if (animation_->Add(frame)) return true;
+  error = "cannot encode a frame of " + out_.Shown("animation.webp");
+  return false;
 }
 
 bool RunFiles::TakePicture(const Snapshot& snapshot, std::string& error) {
@@ -64,6 +67,10 @@ bool RunFiles::Close(std::ofstream& file, const std::string& name) {
 bool RunFiles::Finish(const RunResult& run) {
   transcript_ << "\n" << CountOf(run.framesRun, "frame") << " run.\n";
   if (!Close(transcript_, "transcript.txt") || !Close(calls_, "calls.txt")) return false;
+  if (hasAnimation() && !animation_->WriteWebP(out_.Staged("animation.webp").string())) {
+    out_.Fail("cannot write " + out_.Shown("animation.webp"));
+    return false;
+  }
   if (sheet_.empty()) return true;
   std::string title = "The newspaper seller, " + Escaped(scenarioFile_);
   if (pictures_.size() > sheet_.size()) {

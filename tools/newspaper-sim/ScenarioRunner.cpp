@@ -55,6 +55,10 @@ class Run {
         Fail(step, game_.failure()->why);
         break;
       }
+      if (!animationProblem_.empty()) {
+        Fail(step, animationProblem_);
+        break;
+      }
     }
     transcript_.Finish();
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
@@ -75,6 +79,7 @@ class Run {
         .frameRun =
             [this](int frame, const std::vector<const sim::LoggedCall*>& calls) {
               transcript_.FrameRun(frame, world(), calls);
+              AnimationFrame(frame);
             },
         .note = [this](std::string note) { transcript_.Note(game_.frame() - 1, std::move(note)); }};
   }
@@ -84,16 +89,27 @@ class Run {
     return false;
   }
 
+  preview::Image Picture(int frame, const std::string& caption) {
+    const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
+                                     static_cast<double>(world().machine.screenHeight)};
+    return preview::RenderFrame(drawcalls::ReadFrameDrawing(game_.host().log(), frame),
+                                preview::DescribeWorld(world(), caption, ButtonForPrompt), screen);
+  }
+
+  // Every `frameEvery`-th frame, from the first, goes to the animation.
+  void AnimationFrame(int frame) {
+    if (!sinks_.frame || (game_.framesRun() - 1) % std::max(1, sinks_.frameEvery) != 0) return;
+    std::string problem;
+    if (!sinks_.frame(Picture(frame, "frame " + std::to_string(frame)), problem))
+      animationProblem_ = problem;
+  }
+
   bool TakeSnapshot(const Step& step) {
     if (game_.framesRun() == 0)
       return Fail(step, "nothing to picture yet: no frame has run before this snapshot");
     const int frame = game_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
-    const preview::ScreenSize screen{static_cast<double>(world().machine.screenWidth),
-                                     static_cast<double>(world().machine.screenHeight)};
-    auto image = std::make_unique<preview::Image>(
-        preview::RenderFrame(drawcalls::ReadFrameDrawing(game_.host().log(), frame),
-                             preview::DescribeWorld(world(), caption, ButtonForPrompt), screen));
+    auto image = std::make_unique<preview::Image>(Picture(frame, caption));
     char number[24];
     std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
     result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
@@ -110,7 +126,8 @@ class Run {
   Transcript transcript_;
   const int numberWidth_;
   RunResult result_;
-  GameSession game_;  // last: its hooks write into the transcript
+  std::string animationProblem_;  // the frame sink refused a frame
+  GameSession game_;              // last: its hooks write into the transcript
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ struct RunSinks {
   std::ostream* transcript = nullptr;  // the transcript, frame by frame
   // Takes each picture as it is made; false stops the run with `error`.
   std::function<bool(const Snapshot&, std::string& error)> picture;
+  // Takes a picture of every `frameEvery`-th frame run (the first among them),
+  // for an animation; none when null. False stops the run with `error`.
+  std::function<bool(const preview::Image&, std::string& error)> frame;
+  int frameEvery = 1;
 };
 
 struct RunResult {

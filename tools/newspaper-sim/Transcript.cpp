@@ -117,6 +117,7 @@ void Transcript::FrameRun(int frame, const sim::World& world, const Calls& calls
   WriteBefore(frame);
   framesRan_ = true;
   Peds(frame, world, calls);
+  LockOn(frame, world);
   Blips(frame, world, calls);
   Prompts(frame, world, calls);
   Menu(frame, calls);
@@ -154,6 +155,25 @@ void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
                    Via(calls, "ENTITY::FREEZE_ENTITY_POSITION"));
     playerFrozen_ = frozen;
   }
+}
+
+void Transcript::LockOn(int frame, const sim::World& world) {
+  const bool holding = world.lockOn.holding();
+  const sim::PedState* target = world.lockOn.Target();
+  const std::int32_t now = target != nullptr ? target->handle : 0;
+  if (holding && !lockOnHeld_) Add(frame, "the player holds the lock-on (INPUT_INTERACT_LOCKON)");
+  if (now != lockedOn_ && now != 0) {
+    Add(frame, "the player locks on to " + Who(now, world) + ": his prompts are on screen");
+  } else if (now != lockedOn_ && holding) {
+    Add(frame, "the player is no longer locked on to " + Who(lockedOn_, world) +
+                   " (gone, or out of lock-on range)");
+  }
+  if (!holding && lockOnHeld_) {
+    Add(frame, "the player lets go of the lock-on" +
+                   (lockedOn_ != 0 ? ": off " + Who(lockedOn_, world) + ", his prompts go" : ""));
+  }
+  lockOnHeld_ = holding;
+  lockedOn_ = now;
 }
 
 void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
@@ -219,9 +239,21 @@ void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls)
     const auto found = prompts_.find(call->Int(0));
     const std::string text = found != prompts_.end() ? " " + Quoted(found->second.text) : "";
     Add(frame, "prompt " + std::to_string(call->Int(0)) + text +
-                   (hold ? " hold completed" : " pressed") + "  <- " + sim::Describe(*call) +
-                   " answered true");
+                   (hold ? " hold completed" + HoldCount(frame, call->Int(0), world) : " pressed") +
+                   "  <- " + sim::Describe(*call) + " answered true");
   }
+}
+
+// The game answers a hold completed in every frame its control stays held:
+// " (completion 3, the 2nd frame running with the control held)".
+std::string Transcript::HoldCount(int frame, std::int32_t id, const sim::World& world) {
+  auto& [lastFrame, running] = holdRuns_[id];
+  running = lastFrame == frame - 1 ? running + 1 : 1;
+  lastFrame = frame;
+  const sim::PromptState* prompt = world.prompts.Find(id);
+  std::string count = " (completion " + std::to_string(prompt ? prompt->holdCompletions : 0);
+  if (running > 1) count += ", frame " + std::to_string(running) + " running with the control held";
+  return count + ")";
 }
 
 void Transcript::Menu(int frame, const Calls& calls) {

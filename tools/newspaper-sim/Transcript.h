@@ -1,12 +1,11 @@
 #pragma once
 // The readable account of a scenario run: frame by frame, what happened in
-// the world (seller made and removed, lines spoken, sounds played, prompts
-// shown and enabled, the menu on screen, items granted, toasts and text
-// messages, weather, clock, camera, minimap and cash), each with the native
-// call that did it, by the game's name. Frames in which nothing happened are
-// left out. The recorder compares the world after each frame with the world
-// after the frame before, and writes each frame out once nothing more can be
-// added to it.
+// the world (seller made and removed, the player locking on, lines spoken,
+// sounds played, prompts shown, enabled and completed, the menu on screen, items granted, toasts
+// and text messages, weather, clock, camera, minimap and cash), each with the native call that did
+// it, by the game's name. Frames in which nothing happened are left out. The recorder compares the
+// world after each frame with the world after the frame before, and writes each frame out once
+// nothing more can be added to it.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -58,7 +57,9 @@ class Transcript {
   void WriteBefore(int frame);
   void Prompts(int frame, const sim::World& world,
                const std::vector<const sim::LoggedCall*>& calls);
+  std::string HoldCount(int frame, std::int32_t id, const sim::World& world);
   void Peds(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
+  void LockOn(int frame, const sim::World& world);
   void Blips(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Heard(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Granted(int frame, const sim::World& world,
@@ -78,6 +79,10 @@ class Transcript {
   bool framesRan_ = false;
 
   std::map<std::int32_t, PromptSeen> prompts_;
+  // A hold prompt's completions told in frames one after another: (last frame, how many).
+  std::map<std::int32_t, std::pair<int, int>> holdRuns_;
+  bool lockOnHeld_ = false;
+  std::int32_t lockedOn_ = 0;
   std::map<std::int32_t, std::uint32_t> peds_;
   std::map<std::int32_t, std::set<std::uint32_t>> blipModifiers_;
   std::int32_t sellerHandle_ = 0;

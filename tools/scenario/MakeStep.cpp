@@ -92,5 +92,6 @@ Step Seller(bool dies) {
 }
 
 Step Restart() { return OfKind(StepKind::Restart); }
+Step LockOn(bool held) { return OfKind(held ? StepKind::Focus : StepKind::Unfocus); }
 
 }  // namespace simcmd::make

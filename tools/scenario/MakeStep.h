@@ -24,5 +24,7 @@ Step Complete(std::string mission);
 Step UseDevice(Device device);
 Step Seller(bool dies);
 Step Restart();
+// `focus` (held) or `unfocus`.
+Step LockOn(bool held);
 
 }  // namespace simcmd::make

@@ -75,8 +75,8 @@ std::optional<int> Whole(const std::string& word) {
 // ---- The steps ------------------------------------------------------------
 
 constexpr const char* kStepNames =
-    "screen, place, walk, wait, press, hold, hold-prompt, key, hour, time, complete, device, "
-    "seller, snapshot, restart";
+    "screen, place, walk, wait, press, hold, hold-prompt, focus, unfocus, key, hour, time, "
+    "complete, device, seller, snapshot, restart";
 
 class StepReader {
  public:
@@ -93,6 +93,8 @@ class StepReader {
     if (SameName(verb, "press")) return Press();
     if (SameName(verb, "hold")) return Hold();
     if (SameName(verb, "hold-prompt")) return HoldPrompt();
+    if (SameName(verb, "focus")) return Bare(StepKind::Focus, "focus");
+    if (SameName(verb, "unfocus")) return Bare(StepKind::Unfocus, "unfocus");
     if (SameName(verb, "key")) return Key();
     if (SameName(verb, "hour")) return Hour();
     if (SameName(verb, "time")) return Time();
@@ -269,6 +271,12 @@ class StepReader {
       return "'keyboard' or 'gamepad', " + Got(1);
     step_.flag = SameName(word(1), "keyboard");
     return "";
+  }
+
+  // A step of one word.
+  std::string Bare(StepKind kind, const char* usage) {
+    step_.kind = kind;
+    return ArgumentCount(0, 0, usage);
   }
 
   std::string Seller() {

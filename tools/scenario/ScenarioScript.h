@@ -34,6 +34,8 @@ enum class StepKind {
   Hold,        // hold CONTROL|KEY FRAMES
   HoldPrompt,  // hold-prompt "LABEL" [MAX_FRAMES]: until the script sees the hold complete,
                // waiting first for the prompt to be made
+  Focus,       // focus: the player holds the lock-on control from now on
+  Unfocus,     // unfocus: and lets go of it
   Key,         // key KEY down|up: only the keyboard message (e.g. Shift)
   Hour,        // hour H: the game clock shows hour H, keeping its minutes
   Time,        // time HH:MM[:SS]: the game clock shows that time

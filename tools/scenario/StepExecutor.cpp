@@ -49,6 +49,12 @@ bool StepExecutor::Do(const Step& step) {
       return true;
     case StepKind::HoldPrompt:
       return HoldPrompt(step);
+    case StepKind::Focus:
+      scenario_.Focus();
+      return true;
+    case StepKind::Unfocus:
+      scenario_.Unfocus();
+      return true;
     case StepKind::Key:
       SendKey(step.input, step.flag);
       return true;
@@ -118,11 +124,45 @@ bool StepExecutor::HoldPrompt(const Step& step) {
   if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
   const std::string within =
       "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
-  if (world().prompts.FindByText(step.name) == nullptr) {
+  const sim::PromptState* prompt = world().prompts.FindByText(step.name);
+  if (prompt == nullptr) {
     return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
+  }
+  if (const std::int32_t ped = world().prompts.TargetPed(*prompt); ped != 0) {
+    const std::string miss = LockOnMissText(ped);
+    if (!miss.empty()) {
+      return Fail(step, "the prompt \"" + Echo(step.name) + "\" is not on screen at frame " +
+                            std::to_string(host_.frame()) + ": " + miss);
+    }
   }
   return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within +
                         " (is it shown and enabled?)");
+}
+
+// Why the player is not locked on to the ped, as the scenario's writer
+// mends it; empty when he is.
+std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
+  const sim::LockOn& lockOn = host_.world().lockOn;
+  const sim::PedState* seller = scenario_.Seller();
+  const std::string who =
+      seller != nullptr && seller->handle == ped ? "the seller" : "ped " + std::to_string(ped);
+  char text[200];
+  switch (lockOn.MissOf(ped)) {
+    case sim::LockOnMiss::None:
+      return "";
+    case sim::LockOnMiss::NotHolding:
+      return "the player is not locking on to " + who + "; add `focus`";
+    case sim::LockOnMiss::Gone:
+      return who + " is gone, so the player cannot lock on to him";
+    case sim::LockOnMiss::OutOfRange:
+      std::snprintf(text, sizeof text, "%s is %.1f units away, beyond lock-on range (%.1f)",
+                    who.c_str(), static_cast<double>(lockOn.DistanceTo(ped)),
+                    static_cast<double>(sim::kLockOnRange));
+      return text;
+    case sim::LockOnMiss::NearerPed:
+      return "another ped is nearer the player and takes the lock-on from " + who;
+  }
+  return "";
 }
 
 bool StepExecutor::ChangeSeller(const Step& step) {

@@ -50,6 +50,7 @@ class StepExecutor {
   bool Walk(const Step& step);
   bool HoldPrompt(const Step& step);
   bool ChangeSeller(const Step& step);
+  std::string LockOnMissText(std::int32_t ped) const;
 
   sim::Host& host_;
   StepHooks hooks_;

@@ -60,6 +60,10 @@ std::string PrintStep(const Step& step) {
       return step.flag ? "device keyboard" : "device gamepad";
     case StepKind::Seller:
       return step.flag ? "seller dies" : "seller flees";
+    case StepKind::Focus:
+      return "focus";
+    case StepKind::Unfocus:
+      return "unfocus";
     case StepKind::Snapshot:
       return "snapshot " + Word(step.name);
     case StepKind::Restart:
