@@ -1,19 +1,16 @@
 // The real newspaper-play as a person starts it: a command line, a file or a
 // display it will not start with is refused at once, before any window or
 // file, with the option or file named and why; nothing on disk changes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -21,65 +18,26 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-struct Outcome {
-  int exitStatus = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = testsupport::ProgramOutcome;
 
 class PlayCommand : public ::testing::Test {
  protected:
-  PlayCommand() {
-    root_ = fs::temp_directory_path() /
-            ("newspaper-play-command-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(work_ = root_ / "work");
-  }
-  ~PlayCommand() override { fs::remove_all(root_); }
-
   // Runs the program in the work folder with `environment` set; no display
   // unless the environment names one.
   Outcome Run(const std::vector<std::string>& args,
               const std::map<std::string, std::string>& environment = {}) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(work_.c_str()) != 0) _exit(126);
-      const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
+    return folder_.Wait(folder_.Start(NS_NEWSPAPER_PLAY, args, [&environment] {
       for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         unsetenv(display);
       for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
       alarm(30);  // one that would play on, refusing nothing, ends the test
-      std::vector<char*> argv{const_cast<char*>(NS_NEWSPAPER_PLAY)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(NS_NEWSPAPER_PLAY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Outcome outcome;
-    if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
-    outcome.out = ReadFile(root_ / "stdout");
-    outcome.err = ReadFile(root_ / "stderr");
-    return outcome;
+    }));
   }
 
-  // Every file and folder under the work folder, with the files' contents.
-  std::map<std::string, std::string> Tree() const {
-    std::map<std::string, std::string> tree;
-    for (const auto& entry : fs::recursive_directory_iterator(work_)) {
-      const std::string name = fs::relative(entry.path(), work_).string();
-      tree[name] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
-    }
-    return tree;
-  }
+  std::map<std::string, std::string> Tree() const { return folder_.Tree(); }
 
-  fs::path root_;
-  fs::path work_;
+  testsupport::ProgramFolder folder_{"newspaper-play-command"};
+  const fs::path& work_ = folder_.work();
 };
 
 struct Refusal {

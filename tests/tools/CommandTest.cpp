@@ -1,13 +1,10 @@
 // The newspaper-sim command as a person uses it: its command line, the
 // output folder it may write into and the files it must never touch, being
 // stopped midway, and its memory over a long run.
-#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cairo.h>
@@ -25,6 +22,8 @@
 #include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/World.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/Transcript.h"
 #include "tools/scenario/FolderLock.h"
@@ -35,76 +34,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+using Outcome = testsupport::ProgramOutcome;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-struct Outcome {
-  int exitStatus = -1;  // -1 when ended by a signal
-  int signal = 0;
-  std::string out;
-  std::string err;
-  long maxResidentKb = 0;
-};
-
 class Command : public ::testing::Test {
  protected:
-  Command() {
-    // One folder per process and test, so builds testing side by side never share one.
-    root_ = fs::temp_directory_path() /
-            ("newspaper-sim-command-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(work_ = root_ / "work");
-  }
-  ~Command() override { fs::remove_all(root_); }
-
   // Starts the command in the work folder; its output goes to files beside it.
   pid_t Start(const std::vector<std::string>& args, const std::string& program = NS_NEWSPAPER_SIM) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(work_.c_str()) != 0) _exit(126);
-      const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
+    return folder_.Start(program, args, [this] {
       if (asUser_ >= 0 &&
           (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
         _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
-      std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    return pid;
+    });
   }
 
-  Outcome Wait(pid_t pid) {
-    Outcome outcome;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-    outcome.maxResidentKb = usage.ru_maxrss;
-    outcome.out = ReadFile(root_ / "stdout");
-    outcome.err = ReadFile(root_ / "stderr");
-    return outcome;
-  }
+  Outcome Wait(pid_t pid) { return folder_.Wait(pid); }
 
   Outcome Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
 
@@ -120,18 +71,7 @@ class Command : public ::testing::Test {
     EXPECT_EQ(Tree(), before) << "nothing is written, moved or removed";
   }
 
-  // Every file and folder under the work folder, with the files' contents.
-  std::map<std::string, std::string> Tree() const {
-    std::map<std::string, std::string> tree;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(work_, fs::directory_options::skip_permission_denied)) {
-      const std::string name = fs::relative(entry.path(), work_).string();
-      tree[name] = entry.is_directory()      ? "(folder)"
-                   : entry.is_regular_file() ? ReadFile(entry.path())
-                                             : "(neither file nor folder)";
-    }
-    return tree;
-  }
+  std::map<std::string, std::string> Tree() const { return folder_.Tree(); }
 
   // A finished run in work/out: one picture, its transcript and calls.
   void EarlierRun() {
@@ -140,8 +80,9 @@ class Command : public ::testing::Test {
     ASSERT_EQ(earlier.exitStatus, 0) << earlier.err;
   }
 
-  fs::path root_;
-  fs::path work_;
+  testsupport::ProgramFolder folder_{"newspaper-sim-command"};
+  const fs::path& root_ = folder_.root();
+  const fs::path& work_ = folder_.work();
   int asUser_ = -1;  // the user id the command runs as, when not the test's own
 };
 
