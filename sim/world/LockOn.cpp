@@ -16,13 +16,14 @@ const PedState* LockOn::Target() const {
   if (!holding()) return nullptr;
   const PedState* nearest = nullptr;
   float nearestDistance = kLockOnRange;
-  for (const PedState* ped : peds_->ScriptPeds()) {
-    const float distance = DistanceTo(ped->handle);
+  const Position player = peds_->player().position;
+  peds_->ForEachScriptPed([&](const PedState& ped) {
+    const float distance = Distance(player, ped.position);
     if (distance <= nearestDistance) {
-      nearest = ped;
+      nearest = &ped;
       nearestDistance = distance;
     }
-  }
+  });
   return nearest;
 }
 

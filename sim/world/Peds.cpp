@@ -41,9 +41,7 @@ const PedState* Peds::Find(std::int32_t handle) const {
 
 std::vector<const PedState*> Peds::ScriptPeds() const {
   std::vector<const PedState*> made;
-  for (const auto& [handle, ped] : peds_) {
-    if (handle != playerHandle_) made.push_back(&ped);
-  }
+  ForEachScriptPed([&made](const PedState& ped) { made.push_back(&ped); });
   return made;
 }
 

@@ -49,6 +49,13 @@ class Peds {
   const PedState* Find(std::int32_t handle) const;
   // The peds the script made that still exist, oldest first.
   std::vector<const PedState*> ScriptPeds() const;
+  // The same, visited in place: a frame's prompt questions ask it without a copy.
+  template <typename Visit>
+  void ForEachScriptPed(Visit visit) const {
+    for (const auto& [handle, ped] : peds_) {
+      if (handle != playerHandle_) visit(ped);
+    }
+  }
   // How many peds the script made over the whole run, deleted ones included.
   int pedsCreated() const { return pedsCreated_; }
   int pedsDeleted() const { return pedsDeleted_; }
