@@ -8,12 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "sim/Host.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
+#include "tests/support/FileText.h"
 #include "tools/newspaper-play/Events.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 
@@ -90,24 +89,19 @@ TEST_F(Gamepad, ItsButtonsAndStickPlayThroughTheWindowsEvents) {
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
   }
-  std::ifstream calls(options_.callsFile);
-  std::stringstream text;
-  text << calls.rdbuf();
-  live = text.str();
-  std::ifstream record(options_.recordFile);
-  std::stringstream recording;
-  recording << record.rdbuf();
+  live = testsupport::ReadFile(options_.callsFile);
+  const std::string recording = testsupport::ReadFile(options_.recordFile);
 
   for (const char* step : {"\ndevice gamepad\n", "\nwalk 2 0.25\n", "\nfocus\n", "\nhold Y ",
                            "\nunfocus\n", "\npress A\n"}) {
-    EXPECT_NE(recording.str().find(step), std::string::npos) << step << " in\n" << recording.str();
+    EXPECT_NE(recording.find(step), std::string::npos) << step << " in\n" << recording;
   }
-  const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording.str(), options_.recordFile);
+  const simcmd::ParsedScript parsed = simcmd::ParseScenario(recording, options_.recordFile);
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
   const simcmd::RunResult replay = simcmd::RunScenario(parsed.script, options_.pluginPath);
   ASSERT_FALSE(replay.error.has_value()) << replay.error->Text();
   EXPECT_TRUE(live == sim::Host::Get().log().Dump()) << "the replay of\n"
-                                                     << recording.str() << "made other calls";
+                                                     << recording << "made other calls";
 }
 
 }  // namespace

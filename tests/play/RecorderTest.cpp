@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
+#include "tests/support/FileText.h"
 #include "tools/newspaper-play/Recorder.h"
 
 namespace {
@@ -42,12 +41,7 @@ class RecorderTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove(path_); }
 
-  std::string OnDisk() const {
-    std::ifstream in(path_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string OnDisk() const { return testsupport::ReadFile(path_); }
   void Idle(int frames) {
     for (int i = 0; i < frames; ++i) recorder_.Frame(Plan(Kind::Idle), 8.0f, 8.0f);
   }

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fuzz/ScenarioMistakes.h"
 #include "sim/NameHash.h"
+#include "tests/support/FileText.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace {
@@ -150,10 +149,8 @@ TEST(ScenarioSteps, TheShippedScenariosRead) {
   for (const auto& entry : fs::directory_iterator(NS_SCENARIOS_DIR)) {
     if (entry.path().extension() != ".scenario") continue;
     ++files;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const simcmd::ParsedScript parsed = ParseScenario(text.str(), entry.path().string());
+    const simcmd::ParsedScript parsed =
+        ParseScenario(testsupport::ReadFile(entry.path()), entry.path().string());
     EXPECT_FALSE(parsed.error.has_value()) << parsed.error->Text();
     EXPECT_FALSE(parsed.script.steps.empty()) << entry.path();
   }

@@ -3,13 +3,13 @@
 // them on texts that are hard to read, and the fuzzer's corpus starts from
 // every scenario file and every mistake the reader's tests know.
 #include "fuzz/ScenarioRules.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -217,10 +217,7 @@ TEST(ScenarioRules, CountLinesAsTheReaderNumbersThem) {
 
 // ---- The fuzzer's corpus ---------------------------------------------------
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 TEST(ScenarioCorpus, HoldsEveryScenarioFileAndMistakeAsItIs) {
   const std::vector<fuzzing::ScenarioSeed> seeds = fuzzing::ScenarioSeeds(NS_SCENARIOS_DIR);

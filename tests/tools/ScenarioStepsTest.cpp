@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
 #include "sim/World.h"
+#include "tests/support/FileText.h"
 #include "tools/newspaper-sim/ScenarioRunner.h"
 #include "tools/scenario/ScenarioScript.h"
 
@@ -173,11 +173,8 @@ TEST(ScenarioStepRun, TheShippedScenariosRunToTheirEnd) {
   for (const auto& entry : std::filesystem::directory_iterator(NS_SCENARIOS_DIR)) {
     if (entry.path().extension() != ".scenario") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const simcmd::ParsedScript parsed =
-        simcmd::ParseScenario(text.str(), entry.path().filename().string());
+    const simcmd::ParsedScript parsed = simcmd::ParseScenario(testsupport::ReadFile(entry.path()),
+                                                              entry.path().filename().string());
     ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
     EXPECT_TRUE(parsed.warnings.empty()) << parsed.warnings[0].Text();
     const simcmd::RunResult run = simcmd::RunScenario(parsed.script, sim::DefaultPluginPath());
@@ -186,10 +183,8 @@ TEST(ScenarioStepRun, TheShippedScenariosRunToTheirEnd) {
 }
 
 TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
-  std::ifstream in(std::string(NS_SCENARIOS_DIR) + "/out-of-service.scenario");
-  std::stringstream text;
-  text << in.rdbuf();
-  const simcmd::RunResult run = RunSteps(text.str());
+  const simcmd::RunResult run =
+      RunSteps(testsupport::ReadFile(std::string(NS_SCENARIOS_DIR) + "/out-of-service.scenario"));
   ASSERT_FALSE(run.error.has_value()) << run.error->Text();
   // The prompt is hidden once he flees; the new seller comes with a prompt of his own.
   const auto fled = run.transcript.find("> seller flees");

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/ScenarioScript.h"
 #include "tools/scenario/StepText.h"
@@ -18,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -70,7 +65,7 @@ TEST(StepText, EveryStepLineOfTheScenarioFilesIsWrittenAsThePrinterWritesItsStep
     if (entry.path().extension() != ".scenario") continue;
     ++files;
     SCOPED_TRACE(entry.path().filename().string());
-    const std::string text = Read(entry.path());
+    const std::string text = ReadFile(entry.path());
     const std::vector<std::string> lines = Lines(text);
     const std::vector<simcmd::Step> steps = Parsed(text, entry.path().string());
     ASSERT_FALSE(steps.empty());
