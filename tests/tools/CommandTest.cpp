@@ -1,9 +1,10 @@
 // The newspaper-sim command as a person uses it: its command line, the
 // output folder it may write into and the files it must never touch, being
 // stopped midway, and its memory over a long run.
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/securebits.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,14 +43,21 @@ bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// Makes the program about to be started keep user id 0 but gain no
+// capabilities at exec, so that the rights of a folder bind it as they bind
+// its owner. (Changing to another user instead would fail wherever the build
+// folder is open to its owner only, as a clone into a `mktemp -d` folder is.)
+bool DropRootsRightsAtExec() {
+  return prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED) == 0 &&
+         prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
+}
+
 class Command : public ::testing::Test {
  protected:
   // Starts the command in the work folder; its output goes to files beside it.
   pid_t Start(const std::vector<std::string>& args, const std::string& program = NS_NEWSPAPER_SIM) {
     return folder_.Start(program, args, [this] {
-      if (asUser_ >= 0 &&
-          (setgroups(0, nullptr) != 0 || setgid(asUser_) != 0 || setuid(asUser_) != 0))
-        _exit(125);
+      if (withoutRootsRights_ && !DropRootsRightsAtExec()) _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
     });
@@ -83,7 +91,7 @@ class Command : public ::testing::Test {
   testsupport::ProgramFolder folder_{"newspaper-sim-command"};
   const fs::path& root_ = folder_.root();
   const fs::path& work_ = folder_.work();
-  int asUser_ = -1;  // the user id the command runs as, when not the test's own
+  bool withoutRootsRights_ = false;  // run as a root that the folders' rights bind
 };
 
 // ---- Refused before any frame runs ----------------------------------------
@@ -196,9 +204,9 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Command, AFolderOneHasNoRightsToSaysTheSystemsOwnReason) {
-  // Root may go anywhere: the command then runs as the user "nobody".
-  constexpr int kNobody = 65534;
-  if (geteuid() == 0) asUser_ = kNobody;
+  // Root may go anywhere: the command then runs as a root without the
+  // rights that pass over a folder's own.
+  withoutRootsRights_ = geteuid() == 0;
   WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
   fs::create_directories(work_ / "locked");
   fs::permissions(work_ / "locked", fs::perms::none);
