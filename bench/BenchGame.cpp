@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "ScriptHook.h"
 #include "bench/GameAnswers.h"
-#include "host/ScriptHook.h"
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"

@@ -4,7 +4,7 @@
 # and links the C and C++ runtimes statically so a player needs no runtime DLL.
 enable_language(RC)
 
-set(NS_HOST_DEF ${PROJECT_SOURCE_DIR}/host/ScriptHookRDR2.def)
+set(NS_HOST_DEF ${NS_CONTRACT_DIR}/ScriptHookRDR2.def)
 # dlltool names the library's members and symbols after the output path it is
 # given: a bare file name keeps the build folder out of the plug-in's symbols.
 set(NS_HOST_IMPORT_LIB ${PROJECT_BINARY_DIR}/libScriptHookRDR2.a)
@@ -31,7 +31,7 @@ target_compile_options(plugin_objects PRIVATE -O2 -g
 # dist/ is the build's output folder, as build/ is: the build replaces what it
 # writes there, and `make clean` removes the folder.
 set(NS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
-add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> host/version.rc)
+add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> plugin/script/version.rc)
 add_dependencies(NewspaperSeller script_hook_import_lib)
 target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB} ns_version)
 # No link time stamp in the PE header, and the linker's default image base

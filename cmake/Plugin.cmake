@@ -1,24 +1,22 @@
-# The plug-in's sources, folder by folder, from the platform at the bottom to
-# the script at the top. Each folder lists its own files in a Sources.cmake
-# next to them; both builds compile exactly this list.
+# What ships in the .asi lives in plugin/, in layers from the platform at the
+# bottom to the script at the top; the contract that the plug-in and every
+# stand-in host compile against (the script host's and Windows' declarations,
+# the game's handle types, the import definition) lives in contract/. Each
+# plug-in folder lists its own files in a Sources.cmake next to them; both
+# builds compile exactly this list.
+set(NS_PLUGIN_DIR ${PROJECT_SOURCE_DIR}/plugin)
+set(NS_CONTRACT_DIR ${PROJECT_SOURCE_DIR}/contract)
 set(NS_PLUGIN_SOURCES "")
 foreach(folder host menu render features/newspaper features/examples script)
-  include(${PROJECT_SOURCE_DIR}/${folder}/Sources.cmake)
+  include(${NS_PLUGIN_DIR}/${folder}/Sources.cmake)
 endforeach()
 
-# The plug-in's include path: a folder in the build tree that offers only the
-# plug-in's own folders (links to them), not the repository root, so an include
-# of sim/, preview/, tools/ or tests/ from the plug-in fails to build.
-set(NS_PLUGIN_INCLUDE_DIR ${PROJECT_BINARY_DIR}/plugin-include)
-file(MAKE_DIRECTORY ${NS_PLUGIN_INCLUDE_DIR})
-foreach(folder host menu render features script)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${NS_PLUGIN_INCLUDE_DIR}/${folder} SYMBOLIC)
-endforeach()
-
-# Compiles the plug-in sources into an object library named `target`.
+# Compiles the plug-in sources into an object library named `target`. Its
+# include path is plugin/ and contract/ only, so an include of sim/,
+# preview/, tools/ or tests/ from the plug-in fails to build.
 function(ns_add_plugin_objects target)
   add_library(${target} OBJECT ${NS_PLUGIN_SOURCES})
-  target_include_directories(${target} PRIVATE ${NS_PLUGIN_INCLUDE_DIR})
+  target_include_directories(${target} PRIVATE ${NS_PLUGIN_DIR} ${NS_CONTRACT_DIR})
   target_compile_options(${target} PRIVATE ${NS_WARNINGS})
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
@@ -28,8 +26,9 @@ endfunction()
 
 # A test named `name` that the include boundary of the plug-in objects `target`
 # holds: probes compiled with the target's own include path, options and
-# standard find the plug-in's headers and none of the rest, and inside the
-# plug-in no folder includes one above it.
+# standard find the plug-in's headers and the contract's and none of the rest;
+# inside the plug-in no folder includes one above it; and the simulator
+# includes the contract, never the plug-in.
 function(ns_add_include_boundary_test name target)
   set(flags ${CMAKE_CURRENT_BINARY_DIR}/${name}.flags)
   set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")

@@ -7,9 +7,9 @@
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
-#include "sim/Scenario.h"
 #include "sim/World.h"
 
 namespace fuzzing {
@@ -41,8 +41,8 @@ TapeGame::TapeGame(const StartInput& start) {
   sim::Host& host = sim::Host::Reset();
   host.SetLogging(false);
   sim::World& world = host.world();
-  for (std::size_t i = 0; i < sim::kEditionMissions.size(); ++i) {
-    if ((start.missions >> i) & 1u) world.story.Complete(sim::kEditionMissions[i].name);
+  for (std::size_t i = 0; i < kNewspaperEditions.size(); ++i) {
+    if ((start.missions >> i) & 1u) world.story.Complete(kNewspaperEditions[i].mission);
   }
   world.machine.hasGameWindow = start.gameWindow;
   world.machine.gameWindow = {0, 0, start.windowWidthSteps * 16, 1080};
@@ -56,13 +56,13 @@ TapeGame::TapeGame(const StartInput& start) {
   // A fresh menu for every tape: nothing of an earlier tape's run stays behind.
   g_Menu.reset();
   runner_ = std::make_unique<sim::ScriptRunner>(&ScriptMain);
-  scenario_ = std::make_unique<sim::Scenario>(world, [this] { runner_->RunFrame(); });
+  driver_ = std::make_unique<seller::Driver>(world, [this] { runner_->RunFrame(); });
   distance_ = DistanceOf(start.distance, 200.0f);
-  scenario_->PlacePlayer(distance_);
+  driver_->PlacePlayer(distance_);
 }
 
 TapeGame::~TapeGame() {
-  scenario_.reset();
+  driver_.reset();
   runner_.reset();
   g_Menu.reset();
 }
@@ -129,9 +129,9 @@ void TapeGame::ApplyEvents(const FrameInput& frame) {
       world.prompts.CompleteHold(buy->id);
     }
   }
-  scenario_->SetSellerDead((events & kSellerDead) != 0);
-  scenario_->SetSellerFleeing((events & kSellerFleeing) != 0);
-  if (events & kSellerRemoved) scenario_->RemoveSeller();
+  driver_->SetSellerDead((events & kSellerDead) != 0);
+  driver_->SetSellerFleeing((events & kSellerFleeing) != 0);
+  if (events & kSellerRemoved) driver_->RemoveSeller();
   if (events & kKeyMessage) {
     const std::uint8_t flags = frame.keyFlags;
     OnKeyboardMessage(frame.key, 1, 0, 0, (flags >> 2) & 1, (flags >> 1) & 1, flags & 1);
@@ -153,7 +153,7 @@ void TapeGame::RunFrame(const FrameInput& frame) {
   const float distance = DistanceOf(frame.distance, distance_);
   if (distance != distance_) {
     distance_ = distance;
-    scenario_->PlacePlayer(distance_);
+    driver_->PlacePlayer(distance_);
   }
   answers_.hour = ClockOf(frame.hour, answers_.hour);
   answers_.minute = ClockOf(frame.minute, answers_.minute);

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "fuzz/FuzzTape.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/FrameRunner.h"
-#include "sim/Scenario.h"
 
 namespace fuzzing {
 
@@ -39,7 +39,7 @@ class TapeGame {
   Answers answers_;
   float distance_ = 0.0f;
   std::unique_ptr<sim::ScriptRunner> runner_;
-  std::unique_ptr<sim::Scenario> scenario_;
+  std::unique_ptr<seller::Driver> driver_;
 };
 
 }  // namespace fuzzing

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "seller-driver/SellerDriver.h"
 #include "sim/HashNames.h"
-#include "sim/Scenario.h"
 #include "sim/World.h"
 
 namespace preview {
@@ -22,7 +22,7 @@ std::string Units(float distance) {
 const sim::PedState* SellerAtTheSpot(const sim::World& world) {
   const sim::PedState* seller = nullptr;
   for (const sim::PedState* ped : world.peds.ScriptPeds()) {
-    if (sim::Distance(ped->position, sim::kSellerSpot) < 1.0f) seller = ped;
+    if (sim::Distance(ped->position, seller::kSpot) < 1.0f) seller = ped;
   }
   return seller;
 }
@@ -44,7 +44,7 @@ std::string NameOr(std::uint32_t hash, const char* fallback) {
 PanelSection Place(const sim::World& world) {
   char distance[96];
   std::snprintf(distance, sizeof distance, "%.1f units from the seller's spot",
-                static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)));
+                static_cast<double>(sim::Distance(world.peds.player().position, seller::kSpot)));
   PanelSection section{"Player", {distance}};
   if (world.peds.player().frozen) section.lines.push_back("held still");
   const sim::PedState* seller = SellerAtTheSpot(world);
@@ -83,8 +83,8 @@ PanelSection LastCompletion(const sim::World& world) {
 
 WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
   auto fromSpot = [](sim::Position at) {
-    return MapPoint{static_cast<double>(at.x) - sim::kSellerSpot.x,
-                    static_cast<double>(at.y) - sim::kSellerSpot.y};
+    return MapPoint{static_cast<double>(at.x) - seller::kSpot.x,
+                    static_cast<double>(at.y) - seller::kSpot.y};
   };
   WorldMap map;
   map.shown = true;
@@ -94,10 +94,10 @@ WorldMap MapOf(const sim::World& world, const sim::PedState* seller) {
   const sim::PedState* target = world.lockOn.Target();
   map.lockedOn = seller != nullptr && target != nullptr && target->handle == seller->handle;
   using Kind = MapRing::Kind;
-  map.rings = {{sim::kSellerRemovedBeyond, "110: removed beyond", Kind::Presence},
-               {sim::kSellerMadeWithin, "90: made within", Kind::Presence},
+  map.rings = {{kSellerRemovalDistance, "110: removed beyond", Kind::Presence},
+               {kSellerSpawnDistance, "90: made within", Kind::Presence},
                {sim::kLockOnRange, Units(sim::kLockOnRange) + ": lock-on range", Kind::Seller},
-               {sim::kSellerGreetsWithin, "6.5: greets within", Kind::Seller}};
+               {kSellerGreetingDistance, "6.5: greets within", Kind::Seller}};
   map.caption = "square-root scale";
   return map;
 }

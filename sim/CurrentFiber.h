@@ -1,6 +1,6 @@
 #pragma once
 // The fiber that runs now, in a Windows build.
-#include "host/Win32.h"
+#include "Win32.h"
 
 namespace sim {
 

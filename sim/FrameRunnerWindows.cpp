@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/Win32.h"
+#include "Win32.h"
 #include "sim/CurrentFiber.h"
 #include "sim/FrameRunner.h"
 

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/ScriptHook.h"
+#include "ScriptHook.h"
 #include "sim/CallLog.h"
 
 namespace sim {

@@ -6,7 +6,7 @@
 // the detach notification and the static clean-up.
 #include <string>
 
-#include "host/Win32.h"
+#include "Win32.h"
 
 namespace sim {
 
@@ -36,7 +36,7 @@ std::string DefaultPluginPath() {
 
 #include <dlfcn.h>
 
-#include "host/Win32.h"
+#include "Win32.h"
 
 namespace sim {
 namespace {

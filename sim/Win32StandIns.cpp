@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/Win32.h"
+#include "Win32.h"
 #include "sim/Host.h"
 #include "sim/World.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A real top-level window titled like the game's, for the plug-in's window
 // lookup at start-up. It is never shown: the lookup finds hidden windows too.
-#include "host/Win32.h"
+#include "Win32.h"
 
 namespace e2e {
 

@@ -3,7 +3,7 @@
 // own, not the one the script's fiber runs on.
 #include <functional>
 
-#include "host/Win32.h"
+#include "Win32.h"
 
 namespace e2e {
 

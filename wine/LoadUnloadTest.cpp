@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Win32.h"
+#include "Win32.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/CurrentFiber.h"
-#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 #include "wine/KeyboardThread.h"
 
@@ -114,15 +114,15 @@ TEST_F(RealAsiTest, LoadsRunsAndUnloadsTwentyTimesInOneProcess) {
       sim::LoadedPlugin plugin;
       ASSERT_TRUE(plugin.ready());
       e2e::KeyboardStorm storm(kShiftKey, 500);
-      sim::Scenario scenario(world, [&plugin] { plugin.RunFrames(1); });
-      scenario.PlacePlayer(3.0f);
-      scenario.RunFrames(10);
-      ASSERT_NE(scenario.Seller(), nullptr) << "no seller next to the player";
+      seller::Driver driver(world, [&plugin] { plugin.RunFrames(1); });
+      driver.PlacePlayer(3.0f);
+      driver.RunFrames(10);
+      ASSERT_NE(driver.Seller(), nullptr) << "no seller next to the player";
       EXPECT_EQ(world.audio.TimesHeard("HOWS_IT_GOING"), 1) << "each load greets afresh, once";
-      scenario.Focus();
-      ASSERT_GT(scenario.HoldPrompt("Buy Paper"), 0);
-      scenario.Unfocus();
-      scenario.RunFrames(3);
+      driver.Focus();
+      ASSERT_GT(driver.HoldPrompt("Buy Paper"), 0);
+      driver.Unfocus();
+      driver.RunFrames(3);
       EXPECT_EQ(world.audio.TimesPlayed("MENU_ENTER"), 1);
       EXPECT_EQ(plugin.framesRun(), host.frame());
     }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Win32.h"
+#include "Win32.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/NameHash.h"
-#include "sim/Scenario.h"
 #include "tests/support/MenuFit.h"
 #include "tests/support/SimTest.h"
 #include "wine/DrawnText.h"
@@ -58,33 +58,33 @@ class SellerOnTheRealAsi : public simtest::SimTest {
   // in the frame run last.
   void WalkUpAndHoldBuyPaper() {
     ASSERT_TRUE(plugin.ready());
-    scenario.PlacePlayer(100.0f);
-    scenario.RunFrames(3);
-    ASSERT_EQ(scenario.Seller(), nullptr) << "the seller is there at 100 from his spot";
-    scenario.WalkTo(80.0f, 2.0f);
-    scenario.RunFrames(5);  // his model streams in
-    const sim::PedState* seller = scenario.Seller();
+    driver.PlacePlayer(100.0f);
+    driver.RunFrames(3);
+    ASSERT_EQ(driver.Seller(), nullptr) << "the seller is there at 100 from his spot";
+    driver.WalkTo(80.0f, 2.0f);
+    driver.RunFrames(5);  // his model streams in
+    const sim::PedState* seller = driver.Seller();
     ASSERT_NE(seller, nullptr) << "no seller at 80 from his spot";
     sellerPed = seller->handle;
 
-    scenario.WalkTo(3.0f, 2.0f);
-    scenario.RunFrames(2);
+    driver.WalkTo(3.0f, 2.0f);
+    driver.RunFrames(2);
     EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 1) << "the greeting plays once";
 
     // His prompt is in his target group: on screen only while the player locks on to him.
     const sim::PromptState* buy = world().prompts.FindByText("Buy Paper");
     ASSERT_NE(buy, nullptr) << "no \"Buy Paper\" prompt at the seller";
     EXPECT_FALSE(world().prompts.OnScreen(*buy)) << "the prompt shows before the player locks on";
-    EXPECT_EQ(scenario.HoldPrompt("Buy Paper"), -1) << "the hold completed without the lock-on";
-    scenario.Focus();
-    scenario.RunFrames(1);
+    EXPECT_EQ(driver.HoldPrompt("Buy Paper"), -1) << "the hold completed without the lock-on";
+    driver.Focus();
+    driver.RunFrames(1);
     EXPECT_TRUE(world().prompts.OnScreen(*buy)) << "locked on, the prompt is not on screen";
-    ASSERT_GT(scenario.HoldPrompt("Buy Paper"), 0) << "the \"Buy Paper\" hold never completed";
-    scenario.Unfocus();
+    ASSERT_GT(driver.HoldPrompt("Buy Paper"), 0) << "the \"Buy Paper\" hold never completed";
+    driver.Unfocus();
   }
 
   sim::LoadedPlugin plugin;
-  sim::Scenario scenario{world(), [this] { plugin.RunFrames(1); }};
+  seller::Driver driver{world(), [this] { plugin.RunFrames(1); }};
   std::int32_t sellerPed = 0;
 };
 
@@ -124,25 +124,25 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
 
   // Shift, pressed on another thread: down takes the ten-row step, which stops at the last row.
   EXPECT_NE(e2e::SendKeyFromOtherThread(kShiftKey, false), GetCurrentThreadId());
-  scenario.Tap("INPUT_GAME_MENU_DOWN");
+  driver.Tap("INPUT_GAME_MENU_DOWN");
   EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "3 of 3");
   EXPECT_TRUE(e2e::Find(DrawnLastFrame(), "Blackwater Ledger 1907 Volume CVI No. 75.").has_value())
       << "the selected row's footer is not drawn";
   // From the pass after the opening one, the player is held still.
   EXPECT_TRUE(world().peds.player().frozen)
       << "the player is not held still while the menu is open";
-  scenario.Tap("INPUT_GAME_MENU_UP");
+  driver.Tap("INPUT_GAME_MENU_UP");
   EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "1 of 3")
       << "the ten-row step up does not stop at row 0";
   // Shift released, on another thread: one row at a time again.
   EXPECT_NE(e2e::SendKeyFromOtherThread(kShiftKey, true), GetCurrentThreadId());
-  scenario.Tap("INPUT_GAME_MENU_DOWN");
+  driver.Tap("INPUT_GAME_MENU_DOWN");
   EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "2 of 3");
-  scenario.Tap("INPUT_GAME_MENU_DOWN");
+  driver.Tap("INPUT_GAME_MENU_DOWN");
   EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "3 of 3");
 
   // Select on No. 75: the buying line, the item, the notification, the select sound.
-  scenario.Tap("INPUT_GAME_MENU_ACCEPT");
+  driver.Tap("INPUT_GAME_MENU_ACCEPT");
   const sim::SpokenLine* buying = LineSpokenLastFrame("PLAYER_BUY_NEWSPAPER");
   ASSERT_NE(buying, nullptr) << "the player did not say the buying line";
   EXPECT_EQ(buying->voice, "ARTHUR");
@@ -158,7 +158,7 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
       << "the menu did not stay on the bought row";
 
   // Back on the seller's page closes the menu; the view leaves the seller's camera; he thanks.
-  scenario.Tap("INPUT_GAME_MENU_CANCEL");
+  driver.Tap("INPUT_GAME_MENU_CANCEL");
   EXPECT_TRUE(SoundPlayedLastFrame("BACK"));
   EXPECT_TRUE(SoundPlayedLastFrame("MENU_CLOSE"));
   const sim::SpokenLine* thanks = LineSpokenLastFrame("GENERIC_THANKS");
@@ -169,7 +169,7 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
     if (call->Is("CAM::RENDER_SCRIPT_CAMS") && !call->Bool(0)) viewBack = true;
   }
   EXPECT_TRUE(viewBack) << "the view stayed on the scripted camera";
-  scenario.RunFrames(1);
+  driver.RunFrames(1);
   EXPECT_TRUE(DrawnLastFrame().empty()) << "the closed menu is still drawn";
   EXPECT_FALSE(world().peds.player().frozen) << "the player is still held after the menu closed";
 }
@@ -234,7 +234,7 @@ TEST_F(FourEditionsOnTheRealAsi, TheWholePageFitsALaptopScreen_Screen1366x768) {
   for (const std::string& edition : editions) {
     EXPECT_TRUE(simtest::MenuFitsTheScreen(log().InFrame(lastFrame()), 1366, edition))
         << edition << " selected";
-    scenario.Tap("INPUT_GAME_MENU_DOWN");
+    driver.Tap("INPUT_GAME_MENU_DOWN");
   }
 }
 

@@ -24,8 +24,9 @@ compile() {
 }
 
 allowed=(
-  host/Win32.h
-  host/ScriptHook.h
+  Win32.h
+  ScriptHook.h
+  GameTypes.h
   menu/Menu.h
   menu/GlobalMenu.h
   render/StyledText.h
@@ -65,10 +66,18 @@ for header in "${forbidden[@]}"; do
   fi
 done
 
-climbing=$(cd "$root" && grep -rnE '^\s*#\s*include\s*"(\.\.|/)' host menu render features script || true)
+climbing=$(cd "$root" && grep -rnE '^\s*#\s*include\s*"(\.\.|/)' plugin contract || true)
 if [ -n "$climbing" ]; then
   echo "FAIL: includes that get past the plug-in's include path:"
   echo "$climbing"
+  failures=$((failures + 1))
+fi
+
+# The simulator stands on the contract alone: it never includes the plug-in.
+simulator_on_plugin=$(cd "$root" && grep -rnE '^\s*#\s*include\s*[<"](plugin|host|menu|render|features|script)/' sim || true)
+if [ -n "$simulator_on_plugin" ]; then
+  echo "FAIL: the simulator includes the plug-in:"
+  echo "$simulator_on_plugin"
   failures=$((failures + 1))
 fi
 

@@ -7,7 +7,7 @@
 # no include climbs out of its folder), so its first word is the folder it
 # reaches into.
 set -euo pipefail
-root=${1:?usage: check_layers.sh PLUGIN_ROOT}
+root=${1:?usage: check_layers.sh REPO_ROOT}
 cd "$root"
 
 # folder | the folders it must not include
@@ -22,26 +22,26 @@ failures=0
 checked=0
 for rule in "${rules[@]}"; do
   IFS='|' read -r folder forbidden <<<"$rule"
-  if [ ! -d "$folder" ]; then
-    echo "FAIL: there is no $folder/ to check"
+  if [ ! -d "plugin/$folder" ]; then
+    echo "FAIL: there is no plugin/$folder/ to check"
     failures=$((failures + 1))
     continue
   fi
   alternatives=${forbidden// /|}
   status=0
   wrong=$(grep -rnE --include='*.h' --include='*.cpp' \
-            "^\s*#\s*include\s*[<\"]($alternatives)/" "$folder") || status=$?
+            "^\s*#\s*include\s*[<\"]($alternatives)/" "plugin/$folder") || status=$?
   if [ "$status" -gt 1 ]; then
-    echo "FAIL: could not read the includes of $folder/"
+    echo "FAIL: could not read the includes of plugin/$folder/"
     exit 1
   fi
   if [ -n "$wrong" ]; then
-    echo "FAIL: $folder/ includes what lies above it ($forbidden):"
+    echo "FAIL: plugin/$folder/ includes what lies above it ($forbidden):"
     echo "$wrong"
     failures=$((failures + 1))
   fi
-  checked=$((checked + $(find "$folder" -name '*.h' -o -name '*.cpp' | wc -l)))
+  checked=$((checked + $(find "plugin/$folder" -name '*.h' -o -name '*.cpp' | wc -l)))
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "ok: ${#rules[@]} layering rules hold in $checked files of host/, menu/, render/ and features/"
+echo "ok: ${#rules[@]} layering rules hold in $checked files of plugin/host/, menu/, render/ and features/"

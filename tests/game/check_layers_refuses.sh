@@ -13,15 +13,15 @@ expect_passed
 
 # the file that gets the include | the include line
 cases=(
-  "host/Natives.cpp|#include \"menu/Menu.h\""
-  "host/KeyStates.h|#include \"render/StyledText.h\""
-  "host/NativeCall.h|#include \"features/newspaper/Seller.h\""
-  "host/Natives.h|#include <script/ScriptMain.h>"
-  "menu/MenuUpdate.cpp|#include \"features/examples/TimePageSync.h\""
-  "menu/Option.h|  #  include \"script/ScriptMain.h\""
-  "render/MenuDraw.cpp|#include \"features/newspaper/Seller.h\""
-  "render/StyledText.h|#include \"script/ScriptMain.h\""
-  "features/newspaper/SellerRun.cpp|#include \"script/ScriptMain.h\""
+  "plugin/host/Natives.cpp|#include \"menu/Menu.h\""
+  "plugin/host/KeyStates.h|#include \"render/StyledText.h\""
+  "plugin/host/NativeCall.h|#include \"features/newspaper/Seller.h\""
+  "plugin/host/Natives.h|#include <script/ScriptMain.h>"
+  "plugin/menu/MenuUpdate.cpp|#include \"features/examples/TimePageSync.h\""
+  "plugin/menu/Option.h|  #  include \"script/ScriptMain.h\""
+  "plugin/render/MenuDraw.cpp|#include \"features/newspaper/Seller.h\""
+  "plugin/render/StyledText.h|#include \"script/ScriptMain.h\""
+  "plugin/features/newspaper/SellerRun.cpp|#include \"script/ScriptMain.h\""
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file include <<<"$entry"
@@ -32,9 +32,9 @@ done
 
 # What the layers allow stays allowed: features/ on the menu, the drawing and
 # the platform; script/ on everything.
-for entry in "features/examples/TextMessage.cpp|#include \"menu/Menu.h\"" \
-             "features/newspaper/Seller.cpp|#include \"render/Sprite.h\"" \
-             "script/Entry.cpp|#include \"features/newspaper/Seller.h\""; do
+for entry in "plugin/features/examples/TextMessage.cpp|#include \"menu/Menu.h\"" \
+             "plugin/features/newspaper/Seller.cpp|#include \"render/Sprite.h\"" \
+             "plugin/script/Entry.cpp|#include \"features/newspaper/Seller.h\""; do
   IFS='|' read -r file include <<<"$entry"
   fresh_copy
   printf '%s\n' "$include" >>"$scratch/copy/$file"

@@ -12,7 +12,7 @@ cd "$root"
 pattern='0x([0-9A-Fa-f]{16}|[0-9A-Fa-f]{8})\b'
 
 # file:line:code, with // comments removed.
-code=$(grep -rnE --include='*.h' --include='*.cpp' "$pattern" host menu render features script |
+code=$(grep -rnE --include='*.h' --include='*.cpp' "$pattern" plugin |
        sed -E 's#//.*$##' | grep -E "$pattern" || true)
 if [ -z "$code" ]; then
   echo "FAIL: no hash found in the plug-in's code"

@@ -26,8 +26,8 @@ expect_passed
 # file | change | what the check must say
 cases=(
   "sim/NativeCatalog.cpp|s/\"FREEZE_ENTITY_POSITION\"/\"FREEZE_ENTITY_ROTATION\"/|FREEZE_ENTITY_ROTATION"
-  "script/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
-  "features/newspaper/Seller.cpp|s/kSetBlipName\\b/kSetBlipLabel/g|kSetBlipName, not kSetBlipLabel"
+  "plugin/script/ScriptMain.cpp|s/kFreezeEntityPosition/kFreezePlayer/g|not kFreezePlayer"
+  "plugin/features/newspaper/Seller.cpp|s/kSetBlipName\\b/kSetBlipLabel/g|kSetBlipName, not kSetBlipLabel"
   "sim/NativeCatalog.cpp|/0x9CB1A1623062F402/d|kSetBlipName (0x9CB1A1623062F402) is not in the simulator's catalogue"
 )
 for entry in "${cases[@]}"; do

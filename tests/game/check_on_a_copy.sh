@@ -11,7 +11,7 @@ failures=0
 fresh_copy() {
   rm -rf "$scratch/copy"
   mkdir -p "$scratch/copy"
-  cp -r "$root/host" "$root/menu" "$root/render" "$root/features" "$root/script" "$scratch/copy/"
+  cp -r "$root/plugin" "$root/contract" "$scratch/copy/"
   local file
   for file in "$@"; do
     mkdir -p "$scratch/copy/$(dirname "$file")"

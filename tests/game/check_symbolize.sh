@@ -31,7 +31,7 @@ offset_of() {
 # "FILE:LINE" of the one line of the plug-in's sources that reads DEFINITION.
 defined_at() {
   local found
-  found=$(cd "$source_dir" && grep -rnF --include='*.cpp' -- "$1" host menu render features script 2>/dev/null)
+  found=$(cd "$source_dir" && grep -rnF --include="*.cpp" -- "$1" plugin 2>/dev/null)
   [ "$(grep -c '' <<<"$found")" -eq 1 ] && cut -d: -f1,2 <<<"$found"
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "host/ScriptHook.h"
+#include "ScriptHook.h"
 #include "tests/support/SimTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/GameTypes.h"
+#include "GameTypes.h"
 #include "host/NativeCall.h"
 #include "preview/drawcalls/DrawCalls.h"
 #include "sim/NativeCatalog.h"

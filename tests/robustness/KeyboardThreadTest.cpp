@@ -13,11 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "host/Win32.h"
+#include "Win32.h"
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/FrameRunner.h"
-#include "sim/Scenario.h"
 #include "tests/support/SimTest.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
@@ -40,7 +40,7 @@ class KeyboardThreadTest : public simtest::SimTest {
     DllMain(nullptr, DLL_PROCESS_ATTACH, nullptr);
     for (const char* mission : {"MAR1", "RBCH11", "MAR8", "FIN2"}) world().story.Complete(mission);
     runner = std::make_unique<sim::ScriptRunner>(host.registeredScript());
-    scene = std::make_unique<sim::Scenario>(world(), [this] { runner->RunFrame(); });
+    scene = std::make_unique<seller::Driver>(world(), [this] { runner->RunFrame(); });
   }
   ~KeyboardThreadTest() override {
     StopTyping();
@@ -110,7 +110,7 @@ class KeyboardThreadTest : public simtest::SimTest {
   }
 
   std::unique_ptr<sim::ScriptRunner> runner;
-  std::unique_ptr<sim::Scenario> scene;
+  std::unique_ptr<seller::Driver> scene;
   std::thread typist;
   std::atomic<Typing> typing{Typing::OtherKeys};
   std::atomic<bool> stop{false};

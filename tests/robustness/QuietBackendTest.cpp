@@ -7,7 +7,7 @@
 #include <bit>
 #include <memory>
 
-#include "host/ScriptHook.h"
+#include "ScriptHook.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "tests/support/SimTest.h"

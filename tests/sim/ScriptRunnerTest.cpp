@@ -1,7 +1,7 @@
 // The script runs on its own context, one frame per scriptWait.
 #include <thread>
 
-#include "host/ScriptHook.h"
+#include "ScriptHook.h"
 #include "tests/support/SimTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "sim/Scenario.h"
+#include "seller-driver/SellerDriver.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace play {
@@ -126,8 +126,8 @@ std::string ReadCommand(int argc, char** argv, const std::string& defaultPlugin,
   }
   // A first session shows the editions to buy; the game's own first state is asked for.
   if (!command.missionsGiven && options.scenarioFile.empty()) {
-    for (const sim::EditionMission& mission : sim::kEditionMissions)
-      options.missions.emplace_back(mission.name);
+    for (const NewspaperEdition& edition : kNewspaperEditions)
+      options.missions.emplace_back(edition.mission);
     options.missionsByDefault = true;
   }
   if (options.windowWidth == 0) {

@@ -12,8 +12,8 @@
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/NameHash.h"
-#include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
@@ -101,9 +101,9 @@ std::vector<StartStep> Session::SameStateSteps() const {
   const sim::World& world = game_.world();
   std::vector<StartStep> steps = {
       {simcmd::make::Screen(world.machine.screenWidth, world.machine.screenHeight), ""}};
-  for (const sim::EditionMission& mission : sim::kEditionMissions) {
-    if (world.story.WasCompleted(sim::NameHash(mission.name)))
-      steps.push_back({simcmd::make::Complete(std::string(mission.name)), ""});
+  for (const NewspaperEdition& edition : kNewspaperEditions) {
+    if (world.story.WasCompleted(sim::NameHash(edition.mission)))
+      steps.push_back({simcmd::make::Complete(std::string(edition.mission)), ""});
   }
   steps.push_back(
       {simcmd::make::Time(world.clock.hour(), world.clock.minute(), world.clock.second()), ""});
@@ -344,8 +344,8 @@ void Session::Developer(DevKey key) {
       break;
     }
     case DevKey::CompleteMission:
-      for (const sim::EditionMission& edition : sim::kEditionMissions) {
-        const std::string mission(edition.name);
+      for (const NewspaperEdition& edition : kNewspaperEditions) {
+        const std::string mission(edition.mission);
         if (std::find(missions_.begin(), missions_.end(), mission) != missions_.end()) continue;
         missions_.push_back(mission);
         notice_ = "completed " + mission + ", restarted";

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "preview/WorldPanel.h"
+#include "seller-driver/SellerDriver.h"
 #include "sim/HashNames.h"
-#include "sim/Scenario.h"
 #include "sim/World.h"
 #include "tools/scenario/StepText.h"
 
@@ -73,7 +73,7 @@ std::string StateOf(const sim::World& world) {
   char state[128];
   std::snprintf(
       state, sizeof state, "player %.1f from the seller's spot, clock %s, cash %s",
-      static_cast<double>(sim::Distance(world.peds.player().position, sim::kSellerSpot)),
+      static_cast<double>(sim::Distance(world.peds.player().position, seller::kSpot)),
       preview::ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()).c_str(),
       preview::Cash(world.money.cashCents).c_str());
   return state;
@@ -135,7 +135,7 @@ void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
   for (const auto& [handle, model] : now) {
     if (peds_.count(handle)) continue;
     const sim::PedState* ped = world.peds.Find(handle);
-    const bool atSpot = ped != nullptr && sim::Distance(ped->position, sim::kSellerSpot) < 1.0f;
+    const bool atSpot = ped != nullptr && sim::Distance(ped->position, seller::kSpot) < 1.0f;
     if (atSpot) sellerHandle_ = handle;
     Add(frame, std::string(atSpot ? "the seller is made" : "a ped is made") + " (ped " +
                    std::to_string(handle) + ", model " + HashName(model) + ")" +

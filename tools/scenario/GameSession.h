@@ -94,7 +94,7 @@ class GameSession {
   bool stopped() const { return options_.stop != nullptr && *options_.stop != 0; }
   // The player can walk: the plug-in does not hold him still.
   bool playerFree() const;
-  float playerDistance() const { return steps_->scenario().PlayerDistance(); }
+  float playerDistance() const { return steps_->driver().PlayerDistance(); }
   const std::optional<StepFailure>& failure() const { return failure_; }
 
  private:

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "sim/Scenario.h"
+#include "seller-driver/SellerDriver.h"
 #include "tools/scenario/InputNames.h"
 
 namespace simcmd {
@@ -76,8 +76,8 @@ std::string NameList() {
   out += "  (X is the key while the keyboard is in use, the pad button after 'device gamepad')\n";
 
   out += "\nStory missions (complete), with the edition each puts on the seller's page:\n";
-  for (const sim::EditionMission& mission : sim::kEditionMissions) {
-    out += Row(mission.name, "Blackwater Ledger No. " + std::to_string(mission.edition));
+  for (const NewspaperEdition& edition : kNewspaperEditions) {
+    out += Row(edition.mission, "Blackwater Ledger No. " + std::to_string(edition.number));
   }
   return out;
 }

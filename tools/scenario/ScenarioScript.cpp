@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "sim/Scenario.h"
+#include "seller-driver/SellerDriver.h"
 
 namespace simcmd {
 namespace {
@@ -347,16 +347,16 @@ bool Step::RunsFrames() const {
 }
 
 std::string EditionMission(std::string_view name) {
-  for (const sim::EditionMission& mission : sim::kEditionMissions) {
-    if (SameName(mission.name, name)) return std::string(mission.name);
+  for (const NewspaperEdition& edition : kNewspaperEditions) {
+    if (SameName(edition.mission, name)) return std::string(edition.mission);
   }
   return "";
 }
 
 std::string EditionMissionNames() {
   std::string names;
-  for (const sim::EditionMission& mission : sim::kEditionMissions)
-    names += (names.empty() ? "" : ", ") + std::string(mission.name);
+  for (const NewspaperEdition& edition : kNewspaperEditions)
+    names += (names.empty() ? "" : ", ") + std::string(edition.mission);
   return names;
 }
 

@@ -10,7 +10,7 @@
 namespace simcmd {
 
 StepExecutor::StepExecutor(sim::Host& host, StepHooks hooks)
-    : host_(host), hooks_(std::move(hooks)), scenario_(host.world(), hooks_.runFrame) {}
+    : host_(host), hooks_(std::move(hooks)), driver_(host.world(), hooks_.runFrame) {}
 
 sim::World& StepExecutor::world() { return host_.world(); }
 
@@ -30,17 +30,17 @@ bool StepExecutor::Do(const Step& step) {
       world().machine.screenHeight = step.height;
       return true;
     case StepKind::Place:
-      scenario_.PlacePlayer(step.distance);
+      driver_.PlacePlayer(step.distance);
       return true;
     case StepKind::Walk:
       return Walk(step);
     case StepKind::Wait:
-      scenario_.RunFrames(step.count);
+      driver_.RunFrames(step.count);
       return true;
     case StepKind::Press:
       SendKey(step.input, true);
       for (std::uint32_t control : step.input.controls) world().controls.Tap(control);
-      scenario_.RunFrames(1);
+      driver_.RunFrames(1);
       SendKey(step.input, false);
       return true;
     case StepKind::Hold:
@@ -50,19 +50,19 @@ bool StepExecutor::Do(const Step& step) {
     case StepKind::HoldPrompt:
       return HoldPrompt(step);
     case StepKind::Focus:
-      scenario_.Focus();
+      driver_.Focus();
       return true;
     case StepKind::Unfocus:
-      scenario_.Unfocus();
+      driver_.Unfocus();
       return true;
     case StepKind::Key:
       SendKey(step.input, step.flag);
       return true;
     case StepKind::Hour:
-      scenario_.SetHour(step.count);
+      driver_.SetHour(step.count);
       return true;
     case StepKind::Time:
-      scenario_.SetTime(step.count, step.minute, step.second);
+      driver_.SetTime(step.count, step.minute, step.second);
       return true;
     case StepKind::Complete:
       world().story.Complete(step.name);
@@ -89,28 +89,27 @@ void StepExecutor::HoldFrame(const InputTarget& input, bool first, bool last) {
     if (last) world().controls.Release(control);
   }
   if (!input.controls.empty()) world().prompts.HoldControl(input.controls.front());
-  scenario_.RunFrames(1);
+  driver_.RunFrames(1);
   if (last) SendKey(input, false);
 }
 
 bool StepExecutor::Walk(const Step& step) {
   const double frames =
-      std::ceil(std::fabs(scenario_.PlayerDistance() - step.distance) / step.unitsPerFrame);
+      std::ceil(std::fabs(driver_.PlayerDistance() - step.distance) / step.unitsPerFrame);
   if (frames > kMostFramesInAStep) {
     char problem[160];
     std::snprintf(problem, sizeof problem,
                   "the walk from %.1f to %.1f at %g a frame would take %.0f frames, more than %d",
-                  static_cast<double>(scenario_.PlayerDistance()),
-                  static_cast<double>(step.distance), static_cast<double>(step.unitsPerFrame),
-                  frames, kMostFramesInAStep);
+                  static_cast<double>(driver_.PlayerDistance()), static_cast<double>(step.distance),
+                  static_cast<double>(step.unitsPerFrame), frames, kMostFramesInAStep);
     return Fail(step, problem);
   }
-  scenario_.WalkTo(step.distance, step.unitsPerFrame);
-  const float reached = scenario_.PlayerDistance();
+  driver_.WalkTo(step.distance, step.unitsPerFrame);
+  const float reached = driver_.PlayerDistance();
   if (std::fabs(reached - step.distance) > 1e-3f) {
     // A player held still does not get there; the walk's one frame still
     // shows what the game did meanwhile.
-    scenario_.RunFrames(1);
+    driver_.RunFrames(1);
     char note[128];
     std::snprintf(note, sizeof note, "the player cannot walk on (held still) at %.1f from the spot",
                   static_cast<double>(reached));
@@ -121,7 +120,7 @@ bool StepExecutor::Walk(const Step& step) {
 
 bool StepExecutor::HoldPrompt(const Step& step) {
   const int from = host_.frame();
-  if (scenario_.HoldPrompt(step.name, step.count) >= 0) return true;
+  if (driver_.HoldPrompt(step.name, step.count) >= 0) return true;
   const std::string within =
       "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
   const sim::PromptState* prompt = world().prompts.FindByText(step.name);
@@ -143,7 +142,7 @@ bool StepExecutor::HoldPrompt(const Step& step) {
 // mends it; empty when he is.
 std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
   const sim::LockOn& lockOn = host_.world().lockOn;
-  const sim::PedState* seller = scenario_.Seller();
+  const sim::PedState* seller = driver_.Seller();
   const std::string who =
       seller != nullptr && seller->handle == ped ? "the seller" : "ped " + std::to_string(ped);
   char text[200];
@@ -166,14 +165,14 @@ std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
 }
 
 bool StepExecutor::ChangeSeller(const Step& step) {
-  if (scenario_.Seller() == nullptr) {
+  if (driver_.Seller() == nullptr) {
     return Fail(step, "there is no seller at the spot at frame " + std::to_string(host_.frame()) +
                           " (he is made when the player comes within 90 units)");
   }
   if (step.flag) {
-    scenario_.SetSellerDead(true);
+    driver_.SetSellerDead(true);
   } else {
-    scenario_.SetSellerFleeing(true);
+    driver_.SetSellerFleeing(true);
   }
   return true;
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "sim/Scenario.h"
+#include "seller-driver/SellerDriver.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace sim {
@@ -40,8 +40,8 @@ class StepExecutor {
   // `first` and `last` say whether it is the hold's first or last frame.
   void HoldFrame(const InputTarget& input, bool first, bool last);
 
-  sim::Scenario& scenario() { return scenario_; }
-  const sim::Scenario& scenario() const { return scenario_; }
+  seller::Driver& driver() { return driver_; }
+  const seller::Driver& driver() const { return driver_; }
 
  private:
   sim::World& world();
@@ -54,7 +54,7 @@ class StepExecutor {
 
   sim::Host& host_;
   StepHooks hooks_;
-  sim::Scenario scenario_;
+  seller::Driver driver_;
 };
 
 }  // namespace simcmd

@@ -1,0 +1,76 @@
+// The script's body: a one-time start-up that places the seller's world
+// objects and builds the menu, then one pass per game frame, forever. This is
+// the one place that knows every feature: each brings its own steps, and here
+// they are put in the order the game sees them.
+//
+//   Start-up     StartUp, ReplaceMenu, ReadGameWindowWidth
+//   Frame pass   RunFramePass
+#include "script/ScriptMain.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "ScriptHook.h"
+#include "Win32.h"
+#include "features/examples/ExamplesSubmenu.h"
+#include "features/examples/TimePageSync.h"
+#include "features/newspaper/NewspaperPage.h"
+#include "features/newspaper/SellerRun.h"
+#include "host/NativeCall.h"
+#include "host/Natives.h"
+#include "menu/GlobalMenu.h"
+#include "menu/Menu.h"
+#include "render/ScreenMetrics.h"
+
+namespace {
+
+// ENTITY::FREEZE_ENTITY_POSITION: holds the player still while the menu is open.
+constexpr std::uint64_t kFreezeEntityPosition = 0x7D9EFB7AD6B19754;
+// TXD::REQUEST_STREAMED_TEXTURE_DICT: loads the purchase notification's icons.
+constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
+
+constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
+
+// ---- Start-up -------------------------------------------------------------------
+
+// The new Menu takes g_Menu's place first; an earlier run's Menu goes after.
+void ReplaceMenu() { g_Menu = std::make_unique<Menu>(); }
+
+// The game window's width when the window is found; the screen width otherwise.
+void ReadGameWindowWidth() {
+  HWND window = FindWindowA(nullptr, kGameWindowTitle);
+  RECT rect{};
+  if (window != nullptr && GetWindowRect(window, &rect)) g_WindowWidth = rect.right - rect.left;
+}
+
+void StartUp() {
+  StartSellerRun();
+  NativeCall(kRequestStreamedTextureDict, "inventory_items", false);
+  ReplaceMenu();
+  HookSellerToMenu(*g_Menu);
+  InitializeMenu();
+  CExamplesSubmenu::Init();
+  g_Menu->GoToMainPage();
+  ReadGameWindowWidth();
+}
+
+// ---- Frame pass -----------------------------------------------------------------
+
+void RunFramePass() {
+  NativeCall(kFreezeEntityPosition, PlayerPedId(), g_Menu->isOpen);
+  RunSellerStep();
+  g_Menu->Update();
+  SayThanksOnBackPrompt(*g_Menu);
+  SyncTimePageWhileShown(*g_Menu);
+  RunSellerHoursStep();
+  scriptWait(0);
+}
+
+}  // namespace
+
+// Nothing that owns memory lives on this stack across scriptWait, so the host
+// may drop the script's fiber at any frame.
+void ScriptMain() {
+  StartUp();
+  for (;;) RunFramePass();
+}
