@@ -72,6 +72,14 @@ grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" "$source_dir/CHAN
 if grep -nE '\*\*|`|!\[|\]\(|^#' "$texts/README.txt"; then
   fail "README.txt keeps Markdown markup (lines above)"
 fi
+# The readme names the archive it came in, not a pattern of names.
+grep -qF "NewspaperSeller-$version.zip" "$texts/README.txt" || fail "README.txt does not name $zip_name"
+if grep -nF '<version>' "$texts/README.txt"; then fail "README.txt keeps <version> (lines above)"; fi
+# A player who reports a crash is told to send the lines symbolize reads.
+for line in "Faulting module name" "Fault offset" "Fehlerhafter Modulname" "Fehleroffset"; do
+  tr -d '\r' <"$texts/README.txt" | tr -s '\n ' '  ' | grep -qF "$line" ||
+    fail "README.txt does not ask for the crash report's \"$line\" line"
+done
 # Players build nothing: how the zip is made is the developers' business.
 if grep -nE 'make dist|these sources' "$texts/README.txt"; then fail "README.txt speaks to developers (lines above)"; fi
 # Uninstalling removes all the archive put into the game folder.
@@ -136,6 +144,7 @@ First line for players.
 - **Strong** words.
 - `Code` words.
 - A [web page](https://example.org/page).
+- The archive `Mod-<version>.zip`.
 
 ### Controls
 
@@ -151,12 +160,13 @@ run_dist "$fixture" "$scratch/fixture-out" || { cat "$scratch/dist.log"; fail "s
 unzip -q -o -d "$scratch/fixture-unpacked" "$scratch/fixture-out/$zip_name" NewspaperSeller/README.txt
 readme=$(tr -d '\r' <"$scratch/fixture-unpacked/NewspaperSeller/README.txt")
 for kept in "First line for players." "Strong words." "Code words." \
-  "A web page <https://example.org/page>." $'Controls\n--------\n' "Enter buys." \
+  "A web page <https://example.org/page>." "The archive Mod-$version.zip." \
+  $'Controls\n--------\n' "Enter buys." \
   "## a code line, not a heading"; do
   [[ $readme == *"$kept"* ]] || fail "README.txt lacks: $kept"
 done
 for left_out in "Introduction" "A mod" "For players" "For developers" "Line for developers" \
-  "picture" "menu.png"; do
+  "picture" "menu.png" "<version>"; do
   if grep -qF -- "$left_out" <<<"$readme"; then fail "README.txt has: $left_out"; fi
 done
 
