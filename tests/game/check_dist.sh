@@ -234,7 +234,7 @@ for entry in "${changes[@]}"; do
     [ "$refused" -eq 1 ] || fail "$name: a release was made from a changed checkout"
     [ ! -e "$scratch/changed-out/$zip_name" ] && [ ! -e "$scratch/changed-out/SHA256SUMS" ] ||
       fail "$name: the refused release wrote into its folder"
-    [[ $log == *"not committed; a release is made from a commit:"*" $named"*"commit them"* ]] ||
+    [[ $log == *"not committed; a release is made from a commit"*" $named"*"commit them"* ]] ||
       fail "$name: the refusal does not name $named and the way on: $log"
   fi
 done
