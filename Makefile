@@ -123,7 +123,7 @@ fuzz-seeds: build-fuzz ## writes the fuzz targets' seed files into their corpora
 	build/fuzz/fuzz/seed-corpus fuzz/corpus
 	build/fuzz/fuzz/scenario-seeds scenarios fuzz/scenario-corpus
 
-format: ## formats the C++ sources with clang-format (.clang-format)
+format: ## formats the C++ sources with clang-format (.clang-format); shows the C++ snippets of the docs that are not
 	scripts/format.sh
 
 # The release: dist/NewspaperSeller-<version>.zip, dist/SHA256SUMS and the

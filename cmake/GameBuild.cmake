@@ -48,14 +48,17 @@ set_target_properties(NewspaperSeller PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${NS_DIST_DIR}
   RUNTIME_OUTPUT_DIRECTORY ${NS_DIST_DIR})
 
-# The debug information moves to NewspaperSeller.asi.debug, kept for reading
-# crash reports (scripts/symbolize); the .asi players get is stripped and
-# names that file in its debug link. objcopy and strip rewrite the PE header's
-# time stamp with the time of SOURCE_DATE_EPOCH: 0, as the linker left it.
+# The image as linked, debug information and all, is kept as
+# NewspaperSeller.asi.debug for reading crash reports (scripts/symbolize),
+# which also reads its version resource: a crash report names the version,
+# and a debug file of another version gives wrong lines. The .asi players get
+# is stripped and names that file in its debug link. objcopy and strip
+# rewrite the PE header's time stamp with the time of SOURCE_DATE_EPOCH: 0,
+# as the linker left it.
 set(NS_ASI_DEBUG ${NS_DIST_DIR}/NewspaperSeller.asi.debug)
 set(NS_NO_TIME ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0)
 add_custom_command(TARGET NewspaperSeller POST_BUILD
-  COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG}
   COMMAND ${NS_NO_TIME} ${CMAKE_STRIP} --strip-all $<TARGET_FILE:NewspaperSeller>
   COMMAND ${NS_NO_TIME} ${CMAKE_OBJCOPY} --add-gnu-debuglink=${NS_ASI_DEBUG} $<TARGET_FILE:NewspaperSeller>
   VERBATIM)
@@ -80,13 +83,15 @@ add_test(NAME asi_check_refuses_an_export
 ns_add_include_boundary_test(plugin_include_boundary plugin_objects)
 
 # The release: the archive, its texts, the sums, the debug link and the version
-# resource; the symbolizer on what players paste; and two clean builds of the
+# resource, and no release from a checkout with changes; the symbolizer on
+# what players paste, of this version or another; and two clean builds of the
 # commit that give the same bytes, the second over a dist/ of stale files.
 add_test(NAME dist_release
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_dist.sh ${PROJECT_SOURCE_DIR}
           $<TARGET_FILE:NewspaperSeller> ${NS_ASI_DEBUG} ${PROJECT_VERSION})
 add_test(NAME dist_symbolize
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_symbolize.sh ${PROJECT_SOURCE_DIR} ${NS_ASI_DEBUG})
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_symbolize.sh ${PROJECT_SOURCE_DIR} ${NS_ASI_DEBUG}
+          ${PROJECT_VERSION})
 add_test(NAME dist_reproducible
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-reproducible ${PROJECT_SOURCE_DIR})
 set_tests_properties(dist_reproducible PROPERTIES TIMEOUT 600)

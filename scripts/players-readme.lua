@@ -1,7 +1,9 @@
 -- Pandoc filter: README.md to the players' README.txt of the release archive.
 -- Keeps the "For players" section (up to the next heading of its level or
 -- above) under a title with the version (-M version=X.Y.Z), and shapes it for
--- plain text: headings underlined, pictures left out, web links spelled out.
+-- plain text: headings underlined, pictures left out, web links spelled out,
+-- and "<version>" in code, as in `NewspaperSeller-<version>.zip`, made the
+-- release's own.
 
 local kSection = "For players"
 local kProduct = "Newspaper Seller"
@@ -29,29 +31,44 @@ local function players_section(blocks)
   return kept
 end
 
-local plain_text = {
-  Header = function(header)
-    return underlined(pandoc.utils.stringify(header), "-")
-  end,
-  Image = function()
-    return {}
-  end,
-  Link = function(link)
-    if link.target:match("^https?://") then
-      local spelled = link.content
-      spelled:insert(pandoc.Str(" <" .. link.target .. ">"))
-      return spelled
-    end
-    return link.content
-  end,
-}
+local kVersionMark = "<version>"
+
+-- TEXT with each "<version>" made VERSION.
+local function with_version(text, version)
+  local escaped = version:gsub("%%", "%%%%")
+  return (text:gsub(kVersionMark, escaped))
+end
+
+-- The walk that shapes the section for plain text, for release VERSION.
+local function plain_text(version)
+  return {
+    Code = function(code)
+      code.text = with_version(code.text, version)
+      return code
+    end,
+    Header = function(header)
+      return underlined(pandoc.utils.stringify(header), "-")
+    end,
+    Image = function()
+      return {}
+    end,
+    Link = function(link)
+      if link.target:match("^https?://") then
+        local spelled = link.content
+        spelled:insert(pandoc.Str(" <" .. link.target .. ">"))
+        return spelled
+      end
+      return link.content
+    end,
+  }
+end
 
 function Pandoc(doc)
   local version = pandoc.utils.stringify(doc.meta.version or "")
   if version == "" then
     error("no version given (-M version=X.Y.Z)")
   end
-  local body = pandoc.Pandoc(players_section(doc.blocks)):walk(plain_text)
+  local body = pandoc.Pandoc(players_section(doc.blocks)):walk(plain_text(version))
   local blocks = { underlined(kProduct .. " " .. version, "=") }
   for _, block in ipairs(body.blocks) do
     -- A paragraph that held only pictures has nothing left to say.

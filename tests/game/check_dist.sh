@@ -6,7 +6,8 @@
 # version, whose uninstall step names all the archive puts into the game
 # folder; the sums hold; the debug file stays outside and is the one the
 # plug-in's debug link names; the version reaches the DLL's version resource.
-# A small README shows where the section ends.
+# A small README shows where the section ends. A checkout with changes that
+# are not committed makes no release.
 set -euo pipefail
 usage="usage: check_dist.sh SOURCE_DIR ASI DEBUG_FILE VERSION"
 source_dir=${1:?$usage}
@@ -36,9 +37,13 @@ ends_in_crlf() {
   [ -s "$1" ] && ! grep -q $'[^\r]$\|^$' "$1" && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ]
 }
 
-# The release of this source tree.
+# The release of this source tree's texts, as they are: copied to a folder
+# that is no checkout, since a checkout with changes makes no release (below).
+tree=$scratch/tree
+mkdir -p "$tree"
+cp "$source_dir/README.md" "$source_dir/LICENSE" "$source_dir/CHANGELOG.md" "$tree/"
 out=$scratch/out
-run_dist "$source_dir" "$out" || { cat "$scratch/dist.log"; fail "scripts/dist failed"; }
+run_dist "$tree" "$out" || { cat "$scratch/dist.log"; fail "scripts/dist failed"; }
 zip=$out/$zip_name
 members=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
 [ "$members" = "NewspaperSeller.asi NewspaperSeller/CHANGELOG.txt NewspaperSeller/LICENSE.txt NewspaperSeller/README.txt " ] ||
@@ -67,6 +72,14 @@ grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" "$source_dir/CHAN
 if grep -nE '\*\*|`|!\[|\]\(|^#' "$texts/README.txt"; then
   fail "README.txt keeps Markdown markup (lines above)"
 fi
+# The readme names the archive it came in, not a pattern of names.
+grep -qF "NewspaperSeller-$version.zip" "$texts/README.txt" || fail "README.txt does not name $zip_name"
+if grep -nF '<version>' "$texts/README.txt"; then fail "README.txt keeps <version> (lines above)"; fi
+# A player who reports a crash is told to send the lines symbolize reads.
+for line in "Faulting module name" "Fault offset" "Fehlerhafter Modulname" "Fehleroffset"; do
+  tr -d '\r' <"$texts/README.txt" | tr -s '\n ' '  ' | grep -qF "$line" ||
+    fail "README.txt does not ask for the crash report's \"$line\" line"
+done
 # Players build nothing: how the zip is made is the developers' business.
 if grep -nE 'make dist|these sources' "$texts/README.txt"; then fail "README.txt speaks to developers (lines above)"; fi
 # Uninstalling removes all the archive put into the game folder.
@@ -98,13 +111,18 @@ if [ -f "$scratch/debuglink" ]; then
 fi
 unzip -Z1 "$zip" | grep -q '\.debug$' && fail "the debug file is in the archive"
 
-# The version resource carries the project's version.
-resources=$("$tools-windres" --input="$asi" --output-format=rc)
+# The version resource carries the project's version, in the plug-in and in
+# the debug file, whose version symbolize holds against a crash report's.
 IFS=. read -r major minor patch <<<"$version"
-grep -qE "^ *FILEVERSION $major, $minor, $patch, 0$" <<<"$resources" || fail "FILEVERSION is not $version"
-grep -qE "^ *PRODUCTVERSION $major, $minor, $patch, 0$" <<<"$resources" || fail "PRODUCTVERSION is not $version"
-for value in FileVersion ProductVersion; do
-  grep -qF "VALUE \"$value\", \"$version\"" <<<"$resources" || fail "$value is not \"$version\""
+for image in "$asi" "$debug_file"; do
+  resources=$("$tools-windres" --input="$image" --output-format=rc) || resources=""
+  grep -qE "^ *FILEVERSION $major, $minor, $patch, 0$" <<<"$resources" ||
+    fail "FILEVERSION of $image is not $version"
+  grep -qE "^ *PRODUCTVERSION $major, $minor, $patch, 0$" <<<"$resources" ||
+    fail "PRODUCTVERSION of $image is not $version"
+  for value in FileVersion ProductVersion; do
+    grep -qF "VALUE \"$value\", \"$version\"" <<<"$resources" || fail "$value of $image is not \"$version\""
+  done
 done
 
 # The readme's section: from its heading to the next heading of its level,
@@ -126,6 +144,7 @@ First line for players.
 - **Strong** words.
 - `Code` words.
 - A [web page](https://example.org/page).
+- The archive `Mod-<version>.zip`.
 
 ### Controls
 
@@ -141,12 +160,13 @@ run_dist "$fixture" "$scratch/fixture-out" || { cat "$scratch/dist.log"; fail "s
 unzip -q -o -d "$scratch/fixture-unpacked" "$scratch/fixture-out/$zip_name" NewspaperSeller/README.txt
 readme=$(tr -d '\r' <"$scratch/fixture-unpacked/NewspaperSeller/README.txt")
 for kept in "First line for players." "Strong words." "Code words." \
-  "A web page <https://example.org/page>." $'Controls\n--------\n' "Enter buys." \
+  "A web page <https://example.org/page>." "The archive Mod-$version.zip." \
+  $'Controls\n--------\n' "Enter buys." \
   "## a code line, not a heading"; do
   [[ $readme == *"$kept"* ]] || fail "README.txt lacks: $kept"
 done
 for left_out in "Introduction" "A mod" "For players" "For developers" "Line for developers" \
-  "picture" "menu.png"; do
+  "picture" "menu.png" "<version>"; do
   if grep -qF -- "$left_out" <<<"$readme"; then fail "README.txt has: $left_out"; fi
 done
 
@@ -160,9 +180,64 @@ if run_dist "$fixture" "$scratch/fixture-out"; then fail "scripts/dist made a re
 stale_out=$scratch/stale-out
 mkdir -p "$stale_out"
 echo "an older build" | tee "$stale_out/$zip_name" >"$stale_out/SHA256SUMS"
-run_dist "$source_dir" "$stale_out" || { cat "$scratch/dist.log"; fail "scripts/dist stopped on a stale release"; }
+run_dist "$tree" "$stale_out" || { cat "$scratch/dist.log"; fail "scripts/dist stopped on a stale release"; }
 cmp -s "$stale_out/$zip_name" "$zip" || fail "scripts/dist left a stale $zip_name"
 cmp -s "$stale_out/SHA256SUMS" "$out/SHA256SUMS" || fail "scripts/dist left a stale SHA256SUMS"
+
+# A release is made from a commit. A checkout of the texts: its clean commit
+# gives a release dated at the commit; a change not committed, staged or not,
+# or a file git does not know stops it, naming the file, before anything is
+# written; a file git ignores does not.
+checkout=$scratch/checkout
+git_in() { git -C "$checkout" -c user.name=Tester -c user.email=tester@example.org -c commit.gpgsign=false "$@"; }
+mkdir -p "$checkout"
+cp "$tree/README.md" "$tree/LICENSE" "$tree/CHANGELOG.md" "$checkout/"
+echo "notes.txt" >"$checkout/.gitignore"
+git_in init --quiet
+git_in add .
+commit_time=1781000000
+GIT_COMMITTER_DATE="@$commit_time +0000" git_in commit --quiet -m "The texts"
+# run_checkout_dist OUT: scripts/dist on the checkout, the time from its commit.
+run_checkout_dist() {
+  mkdir -p "$1"
+  cp "$asi" "$1/NewspaperSeller.asi"
+  env -u SOURCE_DATE_EPOCH "$source_dir/scripts/dist" "$version" "$checkout" "$1/NewspaperSeller.asi" "$1" \
+    "$scratch/work" >"$scratch/dist.log" 2>&1
+}
+run_checkout_dist "$scratch/clean-out" || { cat "$scratch/dist.log"; fail "scripts/dist refused a clean checkout"; }
+clean_time=$(TZ=UTC date -d "@$commit_time" +%Y%m%d.%H%M%S)
+if [ -f "$scratch/clean-out/$zip_name" ]; then
+  times=$(TZ=UTC unzip -Z -T "$scratch/clean-out/$zip_name" | awk '/^-r/ { print $7 }' | sort -u)
+  [ "$times" = "$clean_time" ] || fail "the clean checkout's release is dated $times, not at its commit, $clean_time"
+fi
+
+# name | what changes the checkout | the file the refusal names, or none for a release
+changes=(
+  "a change not committed|echo more >>README.md|README.md"
+  "a staged change|echo more >>LICENSE && git_in add LICENSE|LICENSE"
+  "a file git does not know|echo mine >draft.md|draft.md"
+  "a removed file|rm CHANGELOG.md|CHANGELOG.md"
+  "a file git ignores|echo mine >notes.txt|"
+)
+for entry in "${changes[@]}"; do
+  IFS='|' read -r name change named <<<"$entry"
+  git_in reset --quiet --hard
+  git_in clean --quiet -fdx
+  (cd "$checkout" && eval "$change")
+  rm -rf "$scratch/changed-out"
+  refused=0
+  run_checkout_dist "$scratch/changed-out" || refused=1
+  log=$(cat "$scratch/dist.log")
+  if [ -z "$named" ]; then
+    [ "$refused" -eq 0 ] && [ -f "$scratch/changed-out/$zip_name" ] || fail "$name: no release ($log)"
+  else
+    [ "$refused" -eq 1 ] || fail "$name: a release was made from a changed checkout"
+    [ ! -e "$scratch/changed-out/$zip_name" ] && [ ! -e "$scratch/changed-out/SHA256SUMS" ] ||
+      fail "$name: the refused release wrote into its folder"
+    [[ $log == *"not committed; a release is made from a commit"*" $named"*"commit them"* ]] ||
+      fail "$name: the refusal does not name $named and the way on: $log"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "ok: $zip_name holds the plug-in and the three texts in NewspaperSeller/; sums, debug link and version hold"

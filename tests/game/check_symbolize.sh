@@ -2,14 +2,20 @@
 # Checks scripts/symbolize on the game build's debug file, with what players
 # paste: the offset of a known function, in each form a crash report may give
 # it, and inside a whole Event Viewer report, turns into that function and the
-# line of its definition; what it cannot name is a clear error with a non-zero
-# status; and hostile pastes end in an error or a correct answer, never in a
-# shell error or a hang. Functions are found through the debug file's symbol
-# table, and their source files by their definitions.
+# line of its definition; a report in each form players paste (UTF-16, the
+# XML view, a German Event Viewer) is read, or named as a form it does not
+# read; a report of another version than the debug file's is refused unless
+# --any-version says to go on; what it cannot name is a clear error with a
+# non-zero status; and hostile pastes end in an error or a correct answer,
+# never in a shell error or a hang. Functions are found through the debug
+# file's symbol table, and their source files by their definitions.
 set -euo pipefail
-usage="usage: check_symbolize.sh SOURCE_DIR DEBUG_FILE"
+usage="usage: check_symbolize.sh SOURCE_DIR DEBUG_FILE VERSION"
 source_dir=${1:?$usage}
 debug_file=${2:?$usage}
+version=${3:?$usage}
+# As the Event Viewer shows the module's version: four numbers.
+module_version=$version.0
 tools=x86_64-w64-mingw32
 symbolize=$source_dir/scripts/symbolize
 failures=0
@@ -81,9 +87,9 @@ got=$(grep -v '(inlined by)' <<<"$out" | sed -E 's/: ([^ ]+) at .*/ \1/' | tr '\
 # An Event Viewer report as a player copies it: Windows text, the module's
 # line, then the fault offset a few lines below; and a module path that
 # names the .asi too, which is no offset.
-event_viewer() {  # event_viewer MODULE OFFSET
+event_viewer() {  # event_viewer MODULE OFFSET [MODULE_VERSION]
   printf '%s\r\n' "Faulting application name: RDR2.exe, version: 1.0.1491.17, time stamp: 0x5f8d0a27" \
-    "Faulting module name: $1, version: 1.0.0.0, time stamp: 0x00000000" \
+    "Faulting module name: $1, version: ${3:-$module_version}, time stamp: 0x00000000" \
     "Exception code: 0xc0000005" \
     "Fault offset: 0x$(printf %016x $((16#$2)))" \
     "Faulting process id: 0x2a1c" \
@@ -132,6 +138,96 @@ for entry in "${cases[@]}"; do
 done
 run "three reports" "$scratch/three-reports" --debug "$debug_file"
 [ "$(grep -c '^NewspaperSeller.asi+0x' <<<"$out")" -eq 2 ] || fail "three reports gave: $out"
+
+# The same report in the other forms players paste. The Event Viewer's XML
+# view (Details, XML View), as it shows it and as PowerShell's ToXml() gives
+# it on one line; its "Copy details as text", which holds the text and the
+# XML of one crash; a German Event Viewer; each saved by PowerShell's
+# Out-File, which writes UTF-16.
+xml_view() {  # xml_view OFFSET [MODULE_VERSION]
+  printf '%s\r\n' '- <Event xmlns="http://schemas.microsoft.com/win/2004/08/events/event">' \
+    '- <System>' '  <Provider Name="Application Error" />' '  <EventID Qualifiers="0">1000</EventID>' \
+    '  <Channel>Application</Channel>' '  </System>' '- <EventData>' \
+    '  <Data Name="AppName">RDR2.exe</Data>' '  <Data Name="AppVersion">1.0.1491.17</Data>' \
+    '  <Data Name="ModuleName">NewspaperSeller.asi</Data>' \
+    "  <Data Name=\"ModuleVersion\">${2:-$module_version}</Data>" \
+    '  <Data Name="ModuleTimeStamp">00000000</Data>' '  <Data Name="ExceptionCode">c0000005</Data>' \
+    "  <Data Name=\"FaultingOffset\">$(printf %016x $((16#$1)))</Data>" \
+    '  <Data Name="ProcessId">0x2a1c</Data>' \
+    '  <Data Name="ModulePath">D:\Games\Red Dead Redemption 2\NewspaperSeller.asi</Data>' \
+    '  </EventData>' '  </Event>'
+}
+german_event_viewer() {  # german_event_viewer OFFSET [MODULE_VERSION]
+  printf '%s\r\n' "Fehlerhafter Anwendungsname: RDR2.exe, Version: 1.0.1491.17, Zeitstempel: 0x5f8d0a27" \
+    "Fehlerhafter Modulname: NewspaperSeller.asi, Version: ${2:-$module_version}, Zeitstempel: 0x00000000" \
+    "Ausnahmecode: 0xc0000005" \
+    "Fehleroffset: 0x$(printf %016x $((16#$1)))" \
+    "ID des fehlerhaften Prozesses: 0x2a1c" \
+    "Pfad des fehlerhaften Moduls: D:\\Spiele\\Red Dead Redemption 2\\NewspaperSeller.asi" \
+    "Vollständiger Name des fehlerhaften Pakets: "
+}
+out_file() { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE; }
+event_viewer NewspaperSeller.asi "$dll_main" "$version" >"$scratch/three-part-version"
+event_viewer NewspaperSeller.asi "$dll_main" 0.9.0.0 >"$scratch/other-version"
+xml_view "$dll_main" >"$scratch/xml"
+tr -d '\r\n' <"$scratch/xml" | sed 's/- <//g; s/^/</' >"$scratch/xml-one-line"
+xml_view "$dll_main" 0.9.0.0 >"$scratch/xml-other-version"
+{ printf 'Log Name:      Application\r\nSource:        Application Error\r\nDescription:\r\n' &&
+  cat "$scratch/report" && printf 'Event Xml:\r\n' && cat "$scratch/xml"; } >"$scratch/details"
+german_event_viewer "$dll_main" >"$scratch/german"
+german_event_viewer "$dll_main" 0.9.0.0 >"$scratch/german-other-version"
+out_file <"$scratch/report" >"$scratch/utf16"
+out_file <"$scratch/german" >"$scratch/german-utf16"
+out_file <"$scratch/other-version" >"$scratch/utf16-other-version"
+iconv -f UTF-8 -t UTF-16LE <"$scratch/report" >"$scratch/utf16-no-mark"
+{ printf '\xfe\xff' && iconv -f UTF-8 -t UTF-16BE <"$scratch/report"; } >"$scratch/utf16-big-endian"
+{ cat "$scratch/utf16" && printf 'x'; } >"$scratch/utf16-odd-length"
+printf '%s\r\n' "Nom du module défaillant : NewspaperSeller.asi, version : $module_version" \
+  "Décalage de l'erreur : 0x$(printf %016x $((16#$dll_main)))" >"$scratch/french"
+sed 's/<Data Name="[A-Za-z]*">/<Data>/' "$scratch/xml" >"$scratch/xml-unnamed"
+"$tools-objcopy" --only-keep-debug "$debug_file" "$scratch/no-version.debug"
+
+# name | stdin | arguments | status | the answer's first line, or none |
+# what the error output matches (a pattern), or none
+other_version="*0.9.0.0*$module_version*lines may be wrong*--any-version*"
+forms=(
+  "the report of this version|report||0|$dll_main_answer|"
+  "a version of three numbers|three-part-version||0|$dll_main_answer|"
+  "a report of another version|other-version||1||$other_version"
+  "another version, with --any-version|other-version|--any-version|0|$dll_main_answer|*0.9.0.0*may be wrong*"
+  "the XML view|xml||0|$dll_main_answer|"
+  "the XML view on one line|xml-one-line||0|$dll_main_answer|"
+  "the XML view of another version|xml-other-version||1||$other_version"
+  "the text and the XML of one crash|details||0|$dll_main_answer|"
+  "a German report|german||0|$dll_main_answer|"
+  "a German report of another version|german-other-version||1||$other_version"
+  "UTF-16, as Out-File writes it|utf16||0|$dll_main_answer|"
+  "a German report in UTF-16|german-utf16||0|$dll_main_answer|"
+  "UTF-16 of another version|utf16-other-version||1||$other_version"
+  "UTF-16 without a byte order mark|utf16-no-mark||0|$dll_main_answer|"
+  "UTF-16, big-endian|utf16-big-endian||0|$dll_main_answer|"
+  "UTF-16 with a byte too many|utf16-odd-length||0|$dll_main_answer|"
+  "a French report|french||1||*names NewspaperSeller.asi, but in a form symbolize does not read*"
+  "an XML view without data names|xml-unnamed||1||*in a form symbolize does not read*"
+  "a debug file that does not say its version|report|--debug $scratch/no-version.debug|0|$dll_main_answer|*does not say its version*$module_version*"
+)
+for entry in "${forms[@]}"; do
+  IFS='|' read -r name input arguments want_status want_out want_err <<<"$entry"
+  run "$name" "$scratch/$input" --debug "$debug_file" $arguments
+  [ "$status" -eq "$want_status" ] || fail "$name: status $status, not $want_status ($err)"
+  if [ -n "$want_out" ]; then
+    [ "$out" = "$want_out" ] || fail "$name: '$out', not '$want_out'"
+  else
+    [ -z "$out" ] || fail "$name: '$out' on stdout"
+  fi
+  if [ -n "$want_err" ]; then
+    # shellcheck disable=SC2053 # the table's column is a pattern
+    [[ $err == symbolize:$want_err ]] && [ "$(grep -c '' <<<"$err")" -eq 1 ] ||
+      fail "$name: '$err', not '$want_err'"
+  else
+    [ -z "$err" ] || fail "$name: '$err' on stderr"
+  fi
+done
 
 # A file that is not the debug file is no help, and says so.
 echo "not a debug file" >"$scratch/text.debug"
