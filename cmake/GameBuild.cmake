@@ -54,6 +54,9 @@ add_custom_target(dist
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+# The same of the second plug-in on the menu library.
+add_test(NAME hello_menu_import_table
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:HelloMenu> ${CMAKE_OBJDUMP})
 # The check itself, on two small DLLs it makes that differ in one export.
 add_test(NAME asi_check_refuses_an_export
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi_test.sh ${CMAKE_CXX_COMPILER}

@@ -7,9 +7,9 @@
 //   F7, the key that opens and closes the page
 //   The script: start-up, then one pass per game frame
 //   The entry point
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <iterator>
 #include <memory>
 #include <string>

@@ -106,7 +106,8 @@ TEST_F(HelloMenuTest, F7OpensThePageWithItsActionSwitchAndPicker) {
   ASSERT_TRUE(menu.shown);
   EXPECT_EQ(menu.title, "HELLO");
   EXPECT_EQ(menu.subtitle, "The Menu Library");
-  EXPECT_EQ(menu.rows, (std::vector<std::string>{"Say Hello", "Pause the Clock", "Weather  Sunny"}));
+  EXPECT_EQ(menu.rows,
+            (std::vector<std::string>{"Say Hello", "Pause the Clock", "Weather  Sunny"}));
   EXPECT_EQ(menu.counter, "1 of 3");
   EXPECT_EQ(menu.footer, "Greets you in the objective log.");
   EXPECT_FALSE(TickDrawnIn(opened)) << "the switch starts off";
@@ -122,7 +123,8 @@ TEST_F(HelloMenuTest, TheSwitchFlipsItsFlagOnEachSelectAndTheGameClockFollowsIt)
   EXPECT_EQ(MenuIn(moved).footer, "Stops the game clock while ticked.");
 
   const int on = Press("INPUT_GAME_MENU_ACCEPT");
-  EXPECT_TRUE(CallsAre(Only(Frame(on), {"CLOCK::PAUSE_CLOCK"}), {{"CLOCK::PAUSE_CLOCK", {true, 0}}}))
+  EXPECT_TRUE(
+      CallsAre(Only(Frame(on), {"CLOCK::PAUSE_CLOCK"}), {{"CLOCK::PAUSE_CLOCK", {true, 0}}}))
       << "the flag went on before the switch's action read it";
   EXPECT_TRUE(world().clock.paused);
   EXPECT_TRUE(TickDrawnIn(on)) << "the tick box shows the flag";
