@@ -19,7 +19,10 @@
 #include "preview/drawcalls/MenuOnScreen.h"
 #include "sim/LoadedPlugin.h"
 #include "sim/NameHash.h"
+#include "tests/support/FileText.h"
 #include "tests/support/SimTest.h"
+#include "tools/newspaper-sim/ScenarioRunner.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -208,6 +211,26 @@ TEST_F(HelloMenuTest, AFrameWithTheSwitchOnMakesAPictureOfThePage) {
     }
   }
   EXPECT_GT(menuPixels, sampled * 9 / 10) << menuPixels << " of " << sampled;
+}
+
+// The guide's way to see the sample: its scenario file through newspaper-sim's
+// runner, with the sample's module for the plug-in.
+TEST(HelloMenuScenario, TheSamplesScenarioRunsWithItsModuleAndPicturesThePage) {
+  const simcmd::ParsedScript parsed =
+      simcmd::ParseScenario(testsupport::ReadFile(HELLO_MENU_SCENARIO), "hello-menu.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  const simcmd::RunResult run = simcmd::RunScenario(parsed.script, HELLO_MENU_MODULE_PATH);
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  ASSERT_EQ(run.snapshots.size(), 4u);
+  const sim::CallLog& log = sim::Host::Get().log();
+  const drawcalls::MenuOnScreen opened =
+      drawcalls::ReadMenuOnScreen(log.InFrame(run.snapshots[0].frame));
+  EXPECT_EQ(opened.title, "HELLO");
+  EXPECT_EQ(opened.rows.size(), 3u);
+  EXPECT_TRUE(sim::Host::Get().world().clock.paused);
+  EXPECT_EQ(sim::Host::Get().world().weather.current, sim::NameHash("RAIN"));
+  EXPECT_FALSE(drawcalls::ReadMenuOnScreen(log.InFrame(run.snapshots[3].frame)).shown);
+  EXPECT_NE(run.transcript.find("text message \"Hello from the menu library\""), std::string::npos);
 }
 
 }  // namespace
