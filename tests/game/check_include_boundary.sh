@@ -28,6 +28,7 @@ allowed=(
   Win32.h
   ScriptHook.h
   GameTypes.h
+  MenuLibrary.h
   menu/Menu.h
   menu/GlobalMenu.h
   render/StyledText.h
