@@ -10,6 +10,7 @@
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"
 #include "sim/Host.h"
+#include "tests/support/MenuInternals.h"
 
 namespace bench {
 
@@ -26,7 +27,7 @@ BenchGame::BenchGame(const FrameCase& frameCase) : case_(frameCase) {
 
   runner_ = std::make_unique<sim::ScriptRunner>(&ScriptMain);
   RunFrames(3);  // start-up, the seller's spawn when he is near, a settled frame
-  if (g_Menu == nullptr || g_Menu->currentSubmenu == nullptr) {
+  if (g_Menu == nullptr || g_Menu->CurrentPage() == nullptr) {
     error_ = "the script's start-up left no menu with a current page";
     return;
   }
@@ -47,7 +48,7 @@ void BenchGame::OpenMenuThroughSeller() {
   backend_->SetInt("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", 1);
   RunFrames(1);
   backend_->SetInt("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", 0);
-  if (!g_Menu->isOpen) error_ = "completing the \"Buy Paper\" prompt did not open the menu";
+  if (!g_Menu->IsOpen()) error_ = "completing the \"Buy Paper\" prompt did not open the menu";
 }
 
 void BenchGame::ShowLongPage() {
@@ -59,17 +60,17 @@ void BenchGame::ShowLongPage() {
                          page->AddRegularOption(label, label + " of the long page.", [] {});
                        }
                      });
-  g_Menu->EnterSubmenu(kLongPageId);
-  g_Menu->selectedIndex = case_.selection;
+  MenuInternals(*g_Menu).EnterSubmenu(kLongPageId);
+  MenuInternals(*g_Menu).selectedIndex = case_.selection;
 }
 
 std::string BenchGame::CheckState() const {
-  if (g_Menu == nullptr || g_Menu->currentSubmenu == nullptr) return "no current page";
-  if (g_Menu->isOpen != case_.menuOpen) return "the menu is not in the asked open state";
+  if (g_Menu == nullptr || g_Menu->CurrentPage() == nullptr) return "no current page";
+  if (g_Menu->IsOpen() != case_.menuOpen) return "the menu is not in the asked open state";
   if (case_.longPageRows > 0) {
-    if (g_Menu->currentSubmenu->id != kLongPageId) return "the long page is not shown";
-    if (g_Menu->selectedIndex != case_.selection) return "the selection moved";
-  } else if (case_.menuOpen && g_Menu->currentSubmenu->rows.size() != 4) {
+    if (g_Menu->CurrentPage()->id != kLongPageId) return "the long page is not shown";
+    if (MenuInternals(*g_Menu).selectedIndex != case_.selection) return "the selection moved";
+  } else if (case_.menuOpen && g_Menu->CurrentPage()->rows.size() != 4) {
     return "page 0 does not hold the four editions";
   }
   return {};

@@ -1,21 +1,9 @@
 # The game build: dist/NewspaperSeller.asi, a 64-bit Windows DLL that the
-# script host loads. It imports the nine host functions from
-# ScriptHookRDR2.dll through an import library made from our own .def file,
-# and links the C and C++ runtimes statically so a player needs no runtime DLL.
+# script host loads, made by menu_library_add_plugin (cmake/MenuLibrary.cmake):
+# it imports the nine host functions from ScriptHookRDR2.dll through an import
+# library made from our own .def file, and links the C and C++ runtimes
+# statically so a player needs no runtime DLL.
 enable_language(RC)
-
-set(NS_HOST_DEF ${NS_CONTRACT_DIR}/ScriptHookRDR2.def)
-# dlltool names the library's members and symbols after the output path it is
-# given: a bare file name keeps the build folder out of the plug-in's symbols.
-set(NS_HOST_IMPORT_LIB ${PROJECT_BINARY_DIR}/libScriptHookRDR2.a)
-add_custom_command(
-  OUTPUT ${NS_HOST_IMPORT_LIB}
-  COMMAND ${CMAKE_DLLTOOL} --input-def ${NS_HOST_DEF} --dllname ScriptHookRDR2.dll
-          --output-lib libScriptHookRDR2.a
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS ${NS_HOST_DEF}
-  COMMENT "Import library for ScriptHookRDR2.dll")
-add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
 
 # Built with debug information, which goes to a file of its own beside the
 # .asi (below). The same commit gives the same bytes wherever and whenever it
@@ -23,28 +11,21 @@ add_custom_target(script_hook_import_lib DEPENDS ${NS_HOST_IMPORT_LIB})
 # sources are named from the repository's root, and the build folder, where
 # the compiler runs, is that root too (mapped last, it wins inside the source
 # folder).
-ns_add_plugin_objects(plugin_objects)
-target_compile_options(plugin_objects PRIVATE -O2 -g
+set(NS_GAME_COMPILE_OPTIONS -O2 -g
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+ns_add_newspaper_objects(newspaper_objects)
+target_compile_options(newspaper_objects PRIVATE ${NS_GAME_COMPILE_OPTIONS})
+target_compile_options(menu_library PRIVATE ${NS_GAME_COMPILE_OPTIONS})
 
 # dist/ is the build's output folder, as build/ is: the build replaces what it
 # writes there, and `make clean` removes the folder.
 set(NS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
-add_library(NewspaperSeller SHARED $<TARGET_OBJECTS:plugin_objects> plugin/script/version.rc)
-add_dependencies(NewspaperSeller script_hook_import_lib)
-target_link_libraries(NewspaperSeller PRIVATE ${NS_HOST_IMPORT_LIB} ns_version)
-# No link time stamp in the PE header, and the linker's default image base
-# rather than one hashed from the output's path.
-target_link_options(NewspaperSeller PRIVATE -static -static-libgcc -static-libstdc++
-  -Wl,--no-insert-timestamp -Wl,--disable-auto-image-base)
 # The DLL offers nothing to the game's other modules: DllMain is its entry
-# point, and the host finds the script through scriptRegister. With nothing
-# marked for export the linker would export every global, so export none.
-target_link_options(NewspaperSeller PRIVATE -Wl,--exclude-all-symbols)
+# point, and the host finds the script through scriptRegister.
+menu_library_add_plugin(NewspaperSeller $<TARGET_OBJECTS:newspaper_objects> plugin/script/version.rc)
+target_link_libraries(NewspaperSeller PRIVATE ns_version)
 set_target_properties(NewspaperSeller PROPERTIES
-  PREFIX ""
-  SUFFIX ".asi"
   LIBRARY_OUTPUT_DIRECTORY ${NS_DIST_DIR}
   RUNTIME_OUTPUT_DIRECTORY ${NS_DIST_DIR})
 
@@ -76,11 +57,14 @@ add_custom_target(dist
 enable_testing()
 add_test(NAME asi_import_table
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:NewspaperSeller> ${CMAKE_OBJDUMP})
+# The same of the second plug-in on the menu library.
+add_test(NAME hello_menu_import_table
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi.sh $<TARGET_FILE:HelloMenu> ${CMAKE_OBJDUMP})
 # The check itself, on two small DLLs it makes that differ in one export.
 add_test(NAME asi_check_refuses_an_export
   COMMAND ${PROJECT_SOURCE_DIR}/tests/game/check_asi_test.sh ${CMAKE_CXX_COMPILER}
           ${NS_HOST_IMPORT_LIB} ${CMAKE_OBJDUMP})
-ns_add_include_boundary_test(plugin_include_boundary plugin_objects)
+ns_add_include_boundary_test(plugin_include_boundary newspaper_objects)
 
 # The release: the archive, its texts, the sums, the debug link and the version
 # resource, and no release from a checkout with changes; the symbolizer on

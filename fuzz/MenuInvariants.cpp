@@ -1,6 +1,7 @@
 #include "fuzz/MenuInvariants.h"
 
 #include "menu/Menu.h"
+#include "tests/support/MenuInternals.h"
 
 namespace fuzzing {
 
@@ -30,7 +31,8 @@ std::string CheckPickers(const Submenu& page) {
 
 }  // namespace
 
-std::string CheckMenuInvariants(const Menu& menu) {
+std::string CheckMenuInvariants(const Menu& checked) {
+  const ConstMenuInternals menu(checked);
   const Submenu* page = menu.currentSubmenu;
   if (page == nullptr) return "no current page";
   auto entry = menu.submenus.find(page->id);

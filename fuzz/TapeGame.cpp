@@ -11,6 +11,7 @@
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
+#include "tests/support/MenuInternals.h"
 
 namespace fuzzing {
 
@@ -120,9 +121,9 @@ void TapeGame::ApplyEvents(const FrameInput& frame) {
   sim::World& world = sim::Host::Get().world();
   const std::uint8_t events = frame.events;
   if (g_Menu != nullptr) {
-    if (events & kSelectPrompt) world.prompts.CompleteStandard(g_Menu->selectPrompt);
-    if (events & kBackPrompt) world.prompts.CompleteStandard(g_Menu->backPrompt);
-    if (events & kEnterExamples) g_Menu->EnterSubmenu(kExamplesPageId);
+    if (events & kSelectPrompt) world.prompts.CompleteStandard(MenuInternals(*g_Menu).selectPrompt);
+    if (events & kBackPrompt) world.prompts.CompleteStandard(MenuInternals(*g_Menu).backPrompt);
+    if (events & kEnterExamples) MenuInternals(*g_Menu).EnterSubmenu(kExamplesPageId);
   }
   if (events & kBuyPrompt) {
     if (const sim::PromptState* buy = world.prompts.FindByText("Buy Paper")) {

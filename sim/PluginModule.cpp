@@ -21,14 +21,16 @@ PluginModule::~PluginModule() {
   if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
 }
 
-// The build machine's path of the plug-in, as Wine shows it on drive Z:.
-std::string DefaultPluginPath() {
-  std::string path = NS_PLUGIN_MODULE_PATH;
+// The build machine's path, as Wine shows it on drive Z:.
+std::string LoaderPath(const std::string& buildPath) {
+  std::string path = buildPath;
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
   return path.starts_with('\\') ? "Z:" + path : path;
 }
+
+std::string DefaultPluginPath() { return LoaderPath(NS_PLUGIN_MODULE_PATH); }
 
 }  // namespace sim
 
@@ -68,6 +70,8 @@ PluginModule::~PluginModule() {
   CallEntry(entry_, handle_, DLL_PROCESS_DETACH);
   dlclose(handle_);
 }
+
+std::string LoaderPath(const std::string& buildPath) { return buildPath; }
 
 std::string DefaultPluginPath() { return NS_PLUGIN_MODULE_PATH; }
 

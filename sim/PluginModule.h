@@ -28,5 +28,8 @@ class PluginModule {
 
 // Where the build put the simulator's plug-in module.
 std::string DefaultPluginPath();
+// A path of the build machine as this host's loader takes it: on Windows (under
+// Wine) on drive Z: with backslashes; on Linux as it is.
+std::string LoaderPath(const std::string& buildPath);
 
 }  // namespace sim

@@ -4,7 +4,7 @@
 //   Construction and prompts
 //   Page registry
 //   Page switches: main page, entering, going back
-//   The selected row
+//   The page shown and its selected row
 #include "menu/Menu.h"
 
 #include <utility>
@@ -137,7 +137,12 @@ std::int32_t Menu::SavedSelection(std::int32_t pageId) const {
   return saved != savedSelections.end() ? saved->second : 0;
 }
 
-// ---- The selected row ----
+// ---- The page shown and its selected row ----
+
+std::optional<std::int32_t> Menu::CurrentPageId() const {
+  if (currentSubmenu == nullptr) return std::nullopt;
+  return currentSubmenu->id;
+}
 
 Option* Menu::SelectedRow() const {
   if (currentSubmenu == nullptr || selectedIndex < 0) return nullptr;

@@ -141,6 +141,8 @@ void Menu::PollInput() {
   backPressed = PromptOrControlPressed(backPrompt, backControlPressed);
 }
 
+bool Menu::BackPromptCompleted() const { return UiPromptHasStandardModeCompleted(backPrompt); }
+
 // ---- Opening, closing, select and back ----
 
 void Menu::SetOpen(bool open) {

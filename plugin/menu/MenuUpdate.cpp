@@ -1,5 +1,6 @@
 // One frame of the menu: read the input, act on it while open, keep game
-// controls from the game, draw, and show the prompts exactly while open.
+// controls from the game, draw through the page drawing hook, and show the
+// prompts exactly while open.
 #include "host/Natives.h"
 #include "menu/Menu.h"
 
@@ -33,7 +34,7 @@ void Menu::Update() {
 
   if (isOpen) {
     if (currentSubmenu == nullptr) return;
-    Draw();
+    if (drawPage) drawPage(*currentSubmenu, selectedIndex);
     DisplayRadar(false);
   }
 

@@ -1,12 +1,15 @@
-// Menu::Draw: the current page, once per frame while the menu is open. Later
-// draws cover earlier ones, so the order below is the order on the screen.
+// DrawMenuPage: the page the menu shows, once per frame while it is open.
+// Later draws cover earlier ones, so the order below is the order on the
+// screen.
 //
 //   Layout: positions and sizes in layout pixels, colours
 //   Pieces of the layout, scaled to the screen
 //   The window of rows: which rows show, in which slot, and the markers
 //   DrawMenuFrame, DrawSelectionHighlight, DrawPageCounter
 //   The rows: DrawRow, DrawVectorRow, DrawBoolRow
-//   Menu::Draw
+//   DrawMenuPage
+#include "render/MenuDraw.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,7 +19,7 @@
 #include <string_view>
 #include <utility>
 
-#include "menu/Menu.h"
+#include "menu/Option.h"
 #include "render/ScreenMetrics.h"
 #include "render/Sprite.h"
 #include "render/StyledText.h"
@@ -312,11 +315,9 @@ void DrawFooter(const Option& row) {
 
 }  // namespace
 
-// ---- Menu::Draw ----------------------------------------------------------------
+// ---- DrawMenuPage --------------------------------------------------------------
 
-void Menu::Draw() {
-  if (currentSubmenu == nullptr) return;
-  const Submenu& page = *currentSubmenu;
+void DrawMenuPage(const Submenu& page, std::int32_t selectedIndex) {
   const PageWindow window(page, selectedIndex);
 
   DrawMenuFrame(window);

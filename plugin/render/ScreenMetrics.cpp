@@ -18,6 +18,8 @@ constexpr float kRowHeightShare = 0.05f;
 // The screen height the layout pixels are made for.
 constexpr float kLayoutScreenHeight = 1080.0f;
 
+constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
+
 // Shorter screens shrink the layout by their share of 1080, worked in single
 // precision; a height the system reported as 0 or less shrinks it to nothing.
 float LayoutScaleFor(float screenHeight) {
@@ -41,6 +43,12 @@ void InitializeScreenMetrics() {
   g_LayoutScale = LayoutScaleFor(g_ScreenHeight);
   g_WindowWidth = GetSystemMetrics(SM_CXSCREEN);
   g_FontReferenceWidth = -1;
+}
+
+void ReadGameWindowWidth() {
+  HWND window = FindWindowA(nullptr, kGameWindowTitle);
+  RECT rect{};
+  if (window != nullptr && GetWindowRect(window, &rect)) g_WindowWidth = rect.right - rect.left;
 }
 
 float ScaledLayout(float pixels) { return pixels * g_LayoutScale; }

@@ -23,6 +23,9 @@ extern std::int32_t g_FontReferenceWidth;
 
 // Reads the screen from the system, as the library does once at load.
 void InitializeScreenMetrics();
+// At script start: the game window's width, when the window is found, becomes
+// g_WindowWidth; otherwise it keeps the screen width.
+void ReadGameWindowWidth();
 
 // Layout pixels on this screen: the pixels times the layout scale.
 float ScaledLayout(float pixels);

@@ -3,7 +3,7 @@
 // the one place that knows every feature: each brings its own steps, and here
 // they are put in the order the game sees them.
 //
-//   Start-up     StartUp, ReplaceMenu, ReadGameWindowWidth
+//   Start-up     StartUp, ReplaceMenu
 //   Frame pass   RunFramePass
 #include "script/ScriptMain.h"
 
@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "ScriptHook.h"
-#include "Win32.h"
 #include "features/examples/ExamplesSubmenu.h"
 #include "features/examples/TimePageSync.h"
 #include "features/newspaper/NewspaperPage.h"
@@ -20,6 +19,7 @@
 #include "host/Natives.h"
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "render/MenuDraw.h"
 #include "render/ScreenMetrics.h"
 
 namespace {
@@ -29,18 +29,13 @@ constexpr std::uint64_t kFreezeEntityPosition = 0x7D9EFB7AD6B19754;
 // TXD::REQUEST_STREAMED_TEXTURE_DICT: loads the purchase notification's icons.
 constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
 
-constexpr const char* kGameWindowTitle = "Red Dead Redemption 2";
-
 // ---- Start-up -------------------------------------------------------------------
 
 // The new Menu takes g_Menu's place first; an earlier run's Menu goes after.
-void ReplaceMenu() { g_Menu = std::make_unique<Menu>(); }
-
-// The game window's width when the window is found; the screen width otherwise.
-void ReadGameWindowWidth() {
-  HWND window = FindWindowA(nullptr, kGameWindowTitle);
-  RECT rect{};
-  if (window != nullptr && GetWindowRect(window, &rect)) g_WindowWidth = rect.right - rect.left;
+// It draws its pages as render/ does.
+void ReplaceMenu() {
+  g_Menu = std::make_unique<Menu>();
+  g_Menu->SetPageDrawing(DrawMenuPage);
 }
 
 void StartUp() {
@@ -57,7 +52,7 @@ void StartUp() {
 // ---- Frame pass -----------------------------------------------------------------
 
 void RunFramePass() {
-  NativeCall(kFreezeEntityPosition, PlayerPedId(), g_Menu->isOpen);
+  NativeCall(kFreezeEntityPosition, PlayerPedId(), g_Menu->IsOpen());
   RunSellerStep();
   g_Menu->Update();
   SayThanksOnBackPrompt(*g_Menu);

@@ -14,6 +14,7 @@
 #include "render/ScreenMetrics.h"
 #include "script/ScriptMain.h"
 #include "tests/support/DrawnText.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace {
@@ -46,28 +47,28 @@ TEST_F(StartUpTest, EachRunBuildsANewMenuOnThePeriodicoPage) {
   runner.RunFrame();
   const Menu* first = g_Menu.get();
   ASSERT_NE(first, nullptr);
-  ASSERT_NE(g_Menu->currentSubmenu, nullptr);
-  EXPECT_EQ(g_Menu->currentSubmenu->id, 0);
-  EXPECT_EQ(g_Menu->currentSubmenu->title, "PERIODICO");
-  EXPECT_EQ(g_Menu->submenus.size(), 4u);
-  EXPECT_FALSE(g_Menu->isOpen);
+  ASSERT_NE(g_Menu->CurrentPage(), nullptr);
+  EXPECT_EQ(g_Menu->CurrentPage()->id, 0);
+  EXPECT_EQ(g_Menu->CurrentPage()->title, "PERIODICO");
+  EXPECT_EQ(MenuInternals(*g_Menu).submenus.size(), 4u);
+  EXPECT_FALSE(g_Menu->IsOpen());
 
   sim::ScriptRunner second(ScriptMain);
   second.RunFrame();
   ASSERT_NE(g_Menu, nullptr);
-  EXPECT_NE(g_Menu->selectPrompt, 0);
-  EXPECT_EQ(g_Menu->currentSubmenu->id, 0);
-  EXPECT_EQ(world().prompts.FindByText("Back")->id, g_Menu->backPrompt)
+  EXPECT_NE(MenuInternals(*g_Menu).selectPrompt, 0);
+  EXPECT_EQ(g_Menu->CurrentPage()->id, 0);
+  EXPECT_EQ(world().prompts.FindByText("Back")->id, MenuInternals(*g_Menu).backPrompt)
       << "the newest menu is the one kept";
 }
 
 TEST_F(StartUpTest, WhileTheTimePageIsShownItsPickersFollowTheClock) {
   runner.RunFrame();
-  g_Menu->EnterSubmenu(2);
-  ASSERT_EQ(g_Menu->currentSubmenu->id, 2);
+  MenuInternals(*g_Menu).EnterSubmenu(2);
+  ASSERT_EQ(g_Menu->CurrentPage()->id, 2);
   ASSERT_TRUE(world().clock.Set(23, 4, 5));
   runner.RunFrame();
-  auto& hour = static_cast<VectorOption&>(*g_Menu->currentSubmenu->rows[0]);
+  auto& hour = static_cast<VectorOption&>(*g_Menu->CurrentPage()->rows[0]);
   EXPECT_EQ(hour.currentValue, "23");
   // A picker moved away from the clock shows the clock again after the next pass.
   hour.valueIndex = 3;
@@ -125,8 +126,8 @@ ClockReads ClockReadsIn(const sim::CallLog& log, int frame) {
 TEST_F(StartUpTest, TheTimePageIsSyncedAfterTheMenuDrawsAndBeforeTheTradingHours) {
   runner.RunFrame();
   g_Menu->SetOpen(true);
-  g_Menu->EnterSubmenu(kTimePageId);
-  g_Menu->selectedIndex = 3;  // "Pause Time": the pickers show their bare values
+  MenuInternals(*g_Menu).EnterSubmenu(kTimePageId);
+  MenuInternals(*g_Menu).selectedIndex = 3;  // "Pause Time": the pickers show their bare values
   ASSERT_TRUE(world().clock.Set(10, 20, 30));
   runner.RunFrame();
   const int first = host.frame() - 1;
@@ -147,8 +148,8 @@ TEST_F(StartUpTest, TheTimePageIsSyncedAfterTheMenuDrawsAndBeforeTheTradingHours
   EXPECT_EQ(ClockReadsIn(log(), second).values, (std::vector<std::string>{"21", "41", "51"}));
   EXPECT_EQ(TimeValuesDrawn(log(), second), (std::vector<std::string>{"10", "20", "30"}))
       << "a frame draws what the pass before synced";
-  ASSERT_TRUE(g_Menu->currentSubmenu->rows[0]->isVector);
-  EXPECT_EQ(static_cast<VectorOption&>(*g_Menu->currentSubmenu->rows[0]).currentValue, "21");
+  ASSERT_TRUE(g_Menu->CurrentPage()->rows[0]->isVector);
+  EXPECT_EQ(static_cast<VectorOption&>(*g_Menu->CurrentPage()->rows[0]).currentValue, "21");
 
   const int third = host.frame();
   runner.RunFrame();
@@ -159,7 +160,7 @@ TEST(TimePausedAtLoad, PauseTimeIsOffWhenThePluginLoads) { EXPECT_FALSE(g_TimePa
 
 TEST_F(StartUpTest, AwayFromTheTimePageThePickersAreLeftAlone) {
   runner.RunFrame();
-  auto& hour = static_cast<VectorOption&>(*g_Menu->submenus.at(2).rows[0]);
+  auto& hour = static_cast<VectorOption&>(*MenuInternals(*g_Menu).submenus.at(2).rows[0]);
   ASSERT_TRUE(world().clock.Set(18, 0, 0));
   runner.RunFrame();
   EXPECT_EQ(hour.valueIndex, 0);
@@ -168,12 +169,12 @@ TEST_F(StartUpTest, AwayFromTheTimePageThePickersAreLeftAlone) {
 TEST_F(StartUpTest, BackingOutOfAnInnerPageAlsoBringsTheThanksLine) {
   runner.RunFrame();
   g_Menu->SetOpen(true);
-  g_Menu->EnterSubmenu(1);
+  MenuInternals(*g_Menu).EnterSubmenu(1);
   runner.RunFrame();  // the open menu shows its prompts
   world().controls.Tap("INPUT_GAME_MENU_CANCEL");
   runner.RunFrame();
-  EXPECT_TRUE(g_Menu->isOpen) << "Back on an inner page goes to the page before";
-  EXPECT_EQ(g_Menu->currentSubmenu->id, 0);
+  EXPECT_TRUE(g_Menu->IsOpen()) << "Back on an inner page goes to the page before";
+  EXPECT_EQ(g_Menu->CurrentPage()->id, 0);
   int thanks = 0;
   for (const sim::LoggedCall* speech : log().Named("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE")) {
     thanks += speech->args[1].recordTexts[0] == "GENERIC_THANKS" ? 1 : 0;

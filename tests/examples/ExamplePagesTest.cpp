@@ -25,7 +25,7 @@ TEST_F(ExamplesTest, TheThreePagesAreRegisteredWithTheirHeaders) {
     EXPECT_EQ(page.maxVisible, e.maxVisible);
     EXPECT_EQ(page.rows.size(), e.rows);
   }
-  EXPECT_EQ(g_Menu->currentSubmenu, &Page(0)) << "the menu still opens on the catalogue";
+  EXPECT_EQ(g_Menu->CurrentPage(), &Page(0)) << "the menu still opens on the catalogue";
 }
 
 TEST_F(ExamplesTest, TheListPageLinksToTheWeatherAndTimePages) {
@@ -48,8 +48,8 @@ TEST_F(ExamplesTest, TheListPageLinksToTheWeatherAndTimePages) {
 
 TEST_F(ExamplesTest, ChoosingALinkOpensItsPage) {
   Show(1, 1);
-  g_Menu->Select();
-  EXPECT_EQ(g_Menu->currentSubmenu, &Page(2));
+  inside().Select();
+  EXPECT_EQ(g_Menu->CurrentPage(), &Page(2));
 }
 
 TEST_F(ExamplesTest, ATextMessageTakesFourStepsInOrder) {

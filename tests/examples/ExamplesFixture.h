@@ -10,6 +10,7 @@
 #include "features/newspaper/NewspaperPage.h"
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace examplestest {
@@ -23,8 +24,8 @@ struct NoRowOfItsOwn {
 inline const NoRowOfItsOwn kNoSelectedRow[] = {
     {"no menu", [] { g_Menu.reset(); }},
     {"no page shown yet", [] { g_Menu = std::make_unique<Menu>(); }},
-    {"the selection points past the rows", [] { g_Menu->selectedIndex = 99; }},
-    {"a negative selection", [] { g_Menu->selectedIndex = -1; }},
+    {"the selection points past the rows", [] { MenuInternals(*g_Menu).selectedIndex = 99; }},
+    {"a negative selection", [] { MenuInternals(*g_Menu).selectedIndex = -1; }},
 };
 
 class ExamplesTest : public simtest::SimTest {
@@ -32,7 +33,7 @@ class ExamplesTest : public simtest::SimTest {
   ExamplesTest() {
     g_TimePaused = false;
     BuildMenu();
-    g_Menu->isOpen = true;
+    inside().isOpen = true;
   }
 
   // The menu as start-up builds it, on the main page.
@@ -47,11 +48,13 @@ class ExamplesTest : public simtest::SimTest {
     g_TimePaused = false;
   }
 
-  Submenu& Page(std::int32_t id) { return g_Menu->submenus.at(id); }
+  // The menu's own state and steps (the grant of tests/support/MenuInternals.h).
+  static MenuInternals inside() { return MenuInternals(*g_Menu); }
+  Submenu& Page(std::int32_t id) { return inside().submenus.at(id); }
   // Shows the page with this row selected, as the player would have reached it.
   void Show(std::int32_t id, std::int32_t row) {
-    g_Menu->EnterSubmenu(id);
-    g_Menu->selectedIndex = row;
+    inside().EnterSubmenu(id);
+    inside().selectedIndex = row;
   }
   // The messages the player read in the objective log.
   std::vector<std::string> MessagesShown() {

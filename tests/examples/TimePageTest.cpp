@@ -82,13 +82,13 @@ TEST_F(TimePageTest, PickersAt235910WrapAndSetTheirPartOfTheClock) {
 
     switch (c.step) {
       case Step::Left:
-        g_Menu->MoveLeft();
+        inside().MoveLeft();
         break;
       case Step::Right:
-        g_Menu->MoveRight();
+        inside().MoveRight();
         break;
       case Step::Select:
-        g_Menu->Select();
+        inside().Select();
         break;
     }
 
@@ -98,7 +98,7 @@ TEST_F(TimePageTest, PickersAt235910WrapAndSetTheirPartOfTheClock) {
         CallsAre(simtest::Only(log(), {"CLOCK::SET_CLOCK_TIME"}),
                  {{"CLOCK::SET_CLOCK_TIME", {c.clockSet[0], c.clockSet[1], c.clockSet[2]}}}));
     EXPECT_EQ(ClockNow(), c.clockSet);
-    g_Menu->LeaveSubmenu();
+    inside().LeaveSubmenu();
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(TimePageTest, MinuteKeepsTheGamesHourAndSecondWhateverTheOtherPickersShow
   ShowValue(kMinute, 59);
   log().Clear();
 
-  g_Menu->MoveLeft();
+  inside().MoveLeft();
 
   EXPECT_TRUE(CallsAre(simtest::Only(log(), {"CLOCK::GET_CLOCK_HOURS", "CLOCK::GET_CLOCK_MINUTES",
                                              "CLOCK::GET_CLOCK_SECONDS", "CLOCK::SET_CLOCK_TIME"}),
@@ -124,7 +124,7 @@ TEST_F(TimePageTest, PauseThenUnpause) {
   Show(kTimePage, kPauseTime);
   log().Clear();
 
-  g_Menu->Select();
+  inside().Select();
   EXPECT_TRUE(g_TimePaused);
   EXPECT_TRUE(world().clock.paused);
   const std::vector<int> pausedAt = ClockNow();
@@ -132,7 +132,7 @@ TEST_F(TimePageTest, PauseThenUnpause) {
   host.EndFrame();
   EXPECT_EQ(ClockNow(), pausedAt) << "the clock stands still";
 
-  g_Menu->Select();
+  inside().Select();
   EXPECT_FALSE(g_TimePaused);
   EXPECT_FALSE(world().clock.paused);
   host.EndFrame();
@@ -147,11 +147,11 @@ TEST_F(TimePageTest, PauseThenUnpause) {
 TEST_F(TimePageTest, TheClockActionSetsNothingWithoutAPickerOfItsOwn) {
   std::vector<NoRowOfItsOwn> situations(std::begin(kNoSelectedRow), std::end(kNoSelectedRow));
   situations.push_back(
-      {"the selected row is the pause switch", [] { g_Menu->selectedIndex = kPauseTime; }});
+      {"the selected row is the pause switch", [] { inside().selectedIndex = kPauseTime; }});
   for (const NoRowOfItsOwn& s : situations) {
     SCOPED_TRACE(s.story);
     BuildMenu();
-    g_Menu->EnterSubmenu(kTimePage);
+    inside().EnterSubmenu(kTimePage);
     s.arrange();
     log().Clear();
 
@@ -170,7 +170,7 @@ TEST_F(TimePageTest, APickerBelowTheThreeClockRowsSetsNothing) {
   Show(9, 3);
   log().Clear();
 
-  g_Menu->MoveRight();
+  inside().MoveRight();
 
   EXPECT_EQ(Picker(kHour).valueIndex, 0) << "the time page is untouched";
   EXPECT_EQ(log().Count("CLOCK::SET_CLOCK_TIME"), 0u);

@@ -56,7 +56,7 @@ TEST_F(ExamplesTest, EveryWeatherRowSetsItsWeatherAndNamesItsRow) {
     EXPECT_EQ(row.rowIndex, i);
 
     Show(kWeatherPage, i);
-    g_Menu->Select();
+    inside().Select();
     EXPECT_EQ(world().weather.current, sim::NameHash(kRows[i].weather));
     ASSERT_FALSE(MessagesShown().empty());
     EXPECT_EQ(MessagesShown().back(),
@@ -72,7 +72,7 @@ TEST_F(ExamplesTest, SnowLightIsHashedWhenChosenAndNamedWithItsSpace) {
   Show(kWeatherPage, 13);
   log().Clear();
 
-  g_Menu->Select();
+  inside().Select();
 
   EXPECT_TRUE(
       CallsAre(simtest::Only(log(), {"MISC::GET_HASH_KEY", "MISC::SET_WEATHER_TYPE",
@@ -88,7 +88,7 @@ TEST_F(ExamplesTest, WithoutAChosenRowTheWeatherChangesButNoRowIsNamed) {
     SCOPED_TRACE(s.story);
     sim::Host::Reset();
     BuildMenu();
-    g_Menu->EnterSubmenu(kWeatherPage);
+    inside().EnterSubmenu(kWeatherPage);
     s.arrange();
 
     SetWeatherAndNotify(sim::NameHash("FOG"));

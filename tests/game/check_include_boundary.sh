@@ -5,7 +5,8 @@
 # not, because the plug-in's include path does not offer them. A quoted
 # include that climbs out of its folder ("../sim/...") or names an absolute
 # path would get past the include path, so the plug-in's sources have none.
-# Inside the plug-in, its layers hold (check_layers.sh).
+# Inside the plug-in, its layers hold (check_layers.sh), and the sample
+# plug-ins include nothing of the newspaper seller.
 set -euo pipefail
 usage="usage: check_include_boundary.sh COMPILER FLAGS_FILE REPO_ROOT"
 compiler=${1:?$usage}
@@ -27,6 +28,7 @@ allowed=(
   Win32.h
   ScriptHook.h
   GameTypes.h
+  MenuLibrary.h
   menu/Menu.h
   menu/GlobalMenu.h
   render/StyledText.h
@@ -78,6 +80,15 @@ simulator_on_plugin=$(cd "$root" && grep -rnE '^\s*#\s*include\s*[<"](plugin|hos
 if [ -n "$simulator_on_plugin" ]; then
   echo "FAIL: the simulator includes the plug-in:"
   echo "$simulator_on_plugin"
+  failures=$((failures + 1))
+fi
+
+# A sample plug-in stands on the menu library alone: it includes nothing of the
+# newspaper seller's folders.
+sample_on_seller=$(cd "$root" && grep -rnE '^\s*#\s*include\s*[<"](features|script)/' samples || true)
+if [ -n "$sample_on_seller" ]; then
+  echo "FAIL: a sample includes the newspaper seller:"
+  echo "$sample_on_seller"
   failures=$((failures + 1))
 fi
 

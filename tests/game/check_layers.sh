@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The plug-in's layers, read from its sources: host/, the platform, includes
-# nothing of the folders above it; menu/ and render/ include nothing of the
+# nothing of the folders above it; menu/ includes nothing of the drawing, the
+# features or the script (the drawing reaches it through its page drawing
+# hook); render/, which draws the menu's pages, includes nothing of the
 # features or the script; features/ may include the menu, the drawing and the
 # platform but not the script; script/, at the top, may include everything. Each include of
 # a plug-in header names its folder (the include path offers nothing else, and
@@ -13,7 +15,7 @@ cd "$root"
 # folder | the folders it must not include
 rules=(
   "host|menu render features script"
-  "menu|features script"
+  "menu|render features script"
   "render|features script"
   "features|script"
 )

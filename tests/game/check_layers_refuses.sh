@@ -18,6 +18,7 @@ cases=(
   "plugin/host/NativeCall.h|#include \"features/newspaper/Seller.h\""
   "plugin/host/Natives.h|#include <script/ScriptMain.h>"
   "plugin/menu/MenuUpdate.cpp|#include \"features/examples/TimePageSync.h\""
+  "plugin/menu/MenuUpdate.cpp|#include \"render/MenuDraw.h\""
   "plugin/menu/Option.h|  #  include \"script/ScriptMain.h\""
   "plugin/render/MenuDraw.cpp|#include \"features/newspaper/Seller.h\""
   "plugin/render/StyledText.h|#include \"script/ScriptMain.h\""
@@ -30,9 +31,10 @@ for entry in "${cases[@]}"; do
   expect_refused "'$include' in $file" "$file:"
 done
 
-# What the layers allow stays allowed: features/ on the menu, the drawing and
-# the platform; script/ on everything.
-for entry in "plugin/features/examples/TextMessage.cpp|#include \"menu/Menu.h\"" \
+# What the layers allow stays allowed: render/ on the menu's pages, features/
+# on the menu, the drawing and the platform; script/ on everything.
+for entry in "plugin/render/Sprite.cpp|#include \"menu/Submenu.h\"" \
+             "plugin/features/examples/TextMessage.cpp|#include \"menu/Menu.h\"" \
              "plugin/features/newspaper/Seller.cpp|#include \"render/Sprite.h\"" \
              "plugin/script/Entry.cpp|#include \"features/newspaper/Seller.h\""; do
   IFS='|' read -r file include <<<"$entry"

@@ -34,7 +34,7 @@ class MenuActionsTest : public MenuTest {
       page->AddSubmenuOption("More", "", 1);
     });
     menu->GoToMainPage();
-    menu->isOpen = true;
+    inside().isOpen = true;
   }
 
   VectorOption* picker = nullptr;
@@ -44,9 +44,9 @@ class MenuActionsTest : public MenuTest {
 
 TEST_F(MenuActionsTest, OpeningAndClosingPlayTheirSoundAndToggleTheMinimap) {
   menu->SetOpen(true);
-  EXPECT_TRUE(menu->isOpen);
+  EXPECT_TRUE(menu->IsOpen());
   menu->SetOpen(false);
-  EXPECT_FALSE(menu->isOpen);
+  EXPECT_FALSE(menu->IsOpen());
   EXPECT_TRUE(CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("MENU_ENTER", "HUD_PLAYER_MENU"),
                         {"MAP::DISPLAY_RADAR", {false}},
@@ -100,8 +100,8 @@ TEST_F(MenuActionsTest, UpAndDownWrapByOneAndStopAtTheEndsByTenWithShift) {
         break;
     }
     log().Clear();
-    c.down ? menu->MoveDown() : menu->MoveUp();
-    EXPECT_EQ(menu->selectedIndex, c.expected);
+    c.down ? inside().MoveDown() : inside().MoveUp();
+    EXPECT_EQ(inside().selectedIndex, c.expected);
     EXPECT_TRUE(
         CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND"}),
                  {c.down ? Sound("NAV_DOWN", "Ledger_Sounds") : Sound("NAV_UP", "Ledger_Sounds")}));
@@ -114,8 +114,8 @@ TEST_F(MenuActionsTest, ShiftCountsAcrossTheTickCountWrappingAround) {
   world().machine.SetTickCount(0xFFFFF000u);
   SendShift(false, 0);
   world().machine.SetTickCount(0x00001000u);  // 8 s later, past the wrap
-  menu->MoveDown();
-  EXPECT_EQ(menu->selectedIndex, 13);
+  inside().MoveDown();
+  EXPECT_EQ(inside().selectedIndex, 13);
 }
 
 TEST_F(MenuActionsTest, CaptionsAreSteppedOverOnce) {
@@ -144,8 +144,8 @@ TEST_F(MenuActionsTest, CaptionsAreSteppedOverOnce) {
       page.rows[static_cast<std::size_t>(row)]->isUnselectable = true;
     Show(0, c.start);
     SendShift(!c.shift, 0);
-    c.down ? menu->MoveDown() : menu->MoveUp();
-    EXPECT_EQ(menu->selectedIndex, c.expected);
+    c.down ? inside().MoveDown() : inside().MoveUp();
+    EXPECT_EQ(inside().selectedIndex, c.expected);
   }
 }
 
@@ -155,10 +155,12 @@ TEST_F(MenuActionsTest, WithoutASelectedRowNothingHappens) {
     int rows;
     std::int32_t index;
   };
-  const std::vector<std::pair<const char*, std::function<void(Menu&)>>> operations = {
-      {"select", [](Menu& m) { m.Select(); }},   {"up", [](Menu& m) { m.MoveUp(); }},
-      {"down", [](Menu& m) { m.MoveDown(); }},   {"left", [](Menu& m) { m.MoveLeft(); }},
-      {"right", [](Menu& m) { m.MoveRight(); }},
+  const std::vector<std::pair<const char*, std::function<void(MenuInternals)>>> operations = {
+      {"select", [](MenuInternals m) { m.Select(); }},
+      {"up", [](MenuInternals m) { m.MoveUp(); }},
+      {"down", [](MenuInternals m) { m.MoveDown(); }},
+      {"left", [](MenuInternals m) { m.MoveLeft(); }},
+      {"right", [](MenuInternals m) { m.MoveRight(); }},
   };
   for (const Case& c : {Case{"negative index", 3, -1}, Case{"index past the rows", 3, 3},
                         Case{"empty page", 0, 0}}) {
@@ -168,9 +170,9 @@ TEST_F(MenuActionsTest, WithoutASelectedRowNothingHappens) {
       AddPlainPage(0, c.rows);
       Show(0, c.index);
       log().Clear();
-      operation(*menu);
-      EXPECT_EQ(menu->selectedIndex, c.index);
-      EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
+      operation(inside());
+      EXPECT_EQ(inside().selectedIndex, c.index);
+      EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(0));
       EXPECT_TRUE(CallsAre(simtest::AllOf(log()), {})) << "no sound either";
     }
   }
@@ -179,16 +181,16 @@ TEST_F(MenuActionsTest, WithoutASelectedRowNothingHappens) {
 TEST_F(MenuActionsTest, PickersWrapBothWaysAndTheActionSeesTheNewValue) {
   AddMixedPage();
   ASSERT_EQ(picker->currentValue, "SUNNY");
-  menu->MoveLeft();
+  inside().MoveLeft();
   EXPECT_EQ(picker->valueIndex, 2);
   EXPECT_EQ(picker->currentValue, "SNOW");
-  menu->MoveRight();
+  inside().MoveRight();
   EXPECT_EQ(picker->valueIndex, 0);
   EXPECT_EQ(picker->currentValue, "SUNNY");
-  menu->MoveRight();
-  menu->Select();  // as right, with the select sound
+  inside().MoveRight();
+  inside().Select();  // as right, with the select sound
   EXPECT_EQ(picker->valueIndex, 2);
-  menu->Select();
+  inside().Select();
   EXPECT_EQ(picker->valueIndex, 0);
   EXPECT_EQ(seen, (Names{"2 SNOW", "0 SUNNY", "1 RAIN", "2 SNOW", "0 SUNNY"}));
   EXPECT_EQ(SoundsPlayed(), (Names{"NAV_LEFT", "NAV_RIGHT", "NAV_RIGHT", "SELECT", "SELECT"}));
@@ -205,10 +207,10 @@ TEST_F(MenuActionsTest, APickerWithoutValuesNeverReadsOutsideItsList) {
     page->AddNumericVectorOption("Nothing", "", 0, "", "", [&runs] { ++runs; });
   });
   menu->GoToMainPage();
-  auto& empty = static_cast<VectorOption&>(*menu->submenus.at(0).rows[0]);
-  menu->MoveLeft();
-  menu->MoveRight();
-  menu->Select();
+  auto& empty = static_cast<VectorOption&>(*inside().submenus.at(0).rows[0]);
+  inside().MoveLeft();
+  inside().MoveRight();
+  inside().Select();
   EXPECT_EQ(empty.valueIndex, 0);
   EXPECT_EQ(empty.currentValue, "");
   EXPECT_EQ(runs, 0) << "there is no new value for the action to see";
@@ -220,11 +222,11 @@ TEST_F(MenuActionsTest, APickerWhoseIndexPointsAtNoValueStartsAgainFromAnEnd) {
   AddMixedPage();
   // Written past the setter: an index that no operation of the menu leaves.
   picker->valueIndex = 7;
-  menu->MoveRight();
+  inside().MoveRight();
   EXPECT_EQ(picker->valueIndex, 0);
   EXPECT_EQ(picker->currentValue, "SUNNY");
   picker->valueIndex = -3;
-  menu->MoveLeft();
+  inside().MoveLeft();
   EXPECT_EQ(picker->valueIndex, 2);
   EXPECT_EQ(picker->currentValue, "SNOW");
 }
@@ -234,10 +236,10 @@ TEST_F(MenuActionsTest, LeftAndRightLeaveOtherRowsAlone) {
   AddMixedPage(&flag);
   for (std::int32_t row = 1; row <= 3; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
-    menu->selectedIndex = row;
+    inside().selectedIndex = row;
     log().Clear();
-    menu->MoveLeft();
-    menu->MoveRight();
+    inside().MoveLeft();
+    inside().MoveRight();
     EXPECT_TRUE(CallsAre(simtest::AllOf(log()), {})) << "no sound";
   }
   EXPECT_TRUE(seen.empty());
@@ -248,10 +250,10 @@ TEST_F(MenuActionsTest, LeftAndRightLeaveOtherRowsAlone) {
 TEST_F(MenuActionsTest, SelectOnASwitchFlipsItsFlagThenRunsItsAction) {
   bool paused = false;
   AddMixedPage(&paused);
-  menu->selectedIndex = 1;
-  menu->Select();
+  inside().selectedIndex = 1;
+  inside().Select();
   EXPECT_TRUE(paused);
-  menu->Select();
+  inside().Select();
   EXPECT_FALSE(paused);
   EXPECT_EQ(seen, (Names{"on", "off"}));
 
@@ -259,17 +261,17 @@ TEST_F(MenuActionsTest, SelectOnASwitchFlipsItsFlagThenRunsItsAction) {
   menu = std::make_unique<Menu>();
   seen.clear();
   AddMixedPage(nullptr);
-  menu->selectedIndex = 1;
+  inside().selectedIndex = 1;
   log().Clear();
-  menu->Select();
+  inside().Select();
   EXPECT_EQ(seen, (Names{"off"}));
   EXPECT_EQ(SoundsPlayed(), (Names{"SELECT"}));
 }
 
 TEST_F(MenuActionsTest, SelectRunsAPlainRowsActionAndAlwaysSoundsSelect) {
   AddMixedPage();
-  menu->selectedIndex = 2;
-  menu->Select();
+  inside().selectedIndex = 2;
+  inside().Select();
   EXPECT_EQ(seen, (Names{"bought"}));
 
   int runs = 0;
@@ -279,7 +281,7 @@ TEST_F(MenuActionsTest, SelectRunsAPlainRowsActionAndAlwaysSoundsSelect) {
   });
   Show(1, 0);
   log().Clear();
-  menu->Select();  // a row without an action
+  inside().Select();  // a row without an action
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND"}),
                        {Sound("SELECT", "HUD_SHOP_SOUNDSET")}));
@@ -287,13 +289,13 @@ TEST_F(MenuActionsTest, SelectRunsAPlainRowsActionAndAlwaysSoundsSelect) {
 
 TEST_F(MenuActionsTest, SelectOnALinkToAMissingPageOnlySoundsSelect) {
   AddMixedPage();  // row 3 links to page 1, which is not registered
-  menu->selectedIndex = 3;
+  inside().selectedIndex = 3;
   log().Clear();
-  menu->Select();
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
-  EXPECT_EQ(menu->selectedIndex, 3);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
+  inside().Select();
+  EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(0));
+  EXPECT_EQ(inside().selectedIndex, 3);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
   EXPECT_TRUE(seen.empty());
   EXPECT_TRUE(CallsAre(simtest::AllOf(log()),
                        {{"AUDIO::_STOP_SOUND_WITH_NAME", {"SELECT", "HUD_SHOP_SOUNDSET"}},
@@ -333,16 +335,16 @@ TEST_F(MenuActionsTest, BackClosesTheMenuOnARootPageAndGoesToThePageBeforeOnAnIn
     menu = std::make_unique<Menu>();
     for (const std::int32_t id : c.pages) AddPlainPage(id, 4);
     if (c.shown != kNoPage) Show(c.shown, c.selected);
-    menu->isOpen = true;
+    inside().isOpen = true;
     log().Clear();
-    menu->Back();
-    EXPECT_EQ(menu->isOpen, c.staysOpen);
+    inside().Back();
+    EXPECT_EQ(menu->IsOpen(), c.staysOpen);
     if (c.shownAfter == kNoPage) {
-      EXPECT_EQ(menu->currentSubmenu, nullptr);
+      EXPECT_EQ(menu->CurrentPage(), nullptr);
     } else {
-      EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(c.shownAfter));
+      EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(c.shownAfter));
     }
-    EXPECT_EQ(menu->selectedIndex, c.selectedAfter);
+    EXPECT_EQ(inside().selectedIndex, c.selectedAfter);
     EXPECT_TRUE(
         CallsAre(Only(log(), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}), c.calls));
   }
@@ -364,17 +366,17 @@ std::vector<ExpectedCall> SuppressedControls(int group) {
 }
 
 TEST_F(MenuActionsTest, AnOpenMenuKeepsTheGamesMenusFromTheGame) {
-  menu->isOpen = true;
-  menu->controlGroup = 0;
-  menu->DisableGameControls();
+  inside().isOpen = true;
+  inside().controlGroup = 0;
+  inside().DisableGameControls();
   EXPECT_TRUE(CallsAre(simtest::AllOf(log()), SuppressedControls(0))) << "no script global either";
 }
 
 TEST_F(MenuActionsTest, OnAGamepadTheGlobalAndTheWhistleComeFirst) {
   host.Global(1900699) = 0;
-  menu->isOpen = true;
-  menu->controlGroup = 2;
-  menu->DisableGameControls();
+  inside().isOpen = true;
+  inside().controlGroup = 2;
+  inside().DisableGameControls();
   EXPECT_EQ(host.Global(1900699), 2u);
 
   const auto& calls = log().All();
@@ -393,8 +395,8 @@ TEST_F(MenuActionsTest, OnAGamepadTheGlobalAndTheWhistleComeFirst) {
 TEST_F(MenuActionsTest, AClosedMenuKeepsNothingFromTheGame) {
   host.Global(1900699) = 0;
   for (const int group : {0, 2}) {
-    menu->controlGroup = group;
-    menu->DisableGameControls();
+    inside().controlGroup = group;
+    inside().DisableGameControls();
   }
   EXPECT_TRUE(log().All().empty());
   EXPECT_EQ(host.Global(1900699), 0u);

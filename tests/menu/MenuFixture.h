@@ -1,6 +1,7 @@
 #pragma once
-// A menu in a fresh simulated game, with helpers to build pages and to hold
-// or release Shift as the keyboard callback records it.
+// A menu in a fresh simulated game, with helpers to build pages, to reach
+// the menu's own state, and to hold or release Shift as the keyboard callback
+// records it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "host/KeyStates.h"
 #include "menu/Menu.h"
+#include "render/MenuDraw.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace menutest {
@@ -24,6 +27,8 @@ class MenuTest : public simtest::SimTest {
   MenuTest() {
     SendShift(/*released=*/true, 0);
     menu = std::make_unique<Menu>();
+    // Drawn as the plug-in draws it, so a frame's draws are there to count.
+    menu->SetPageDrawing(DrawMenuPage);
     // The prompts' set-up is the construction's business; tests start after it.
     host.log().Clear();
   }
@@ -34,14 +39,14 @@ class MenuTest : public simtest::SimTest {
       for (int i = 0; i < count; ++i)
         page->AddRegularOption("Row " + std::to_string(i), "", nullptr);
     });
-    return menu->submenus.at(id);
+    return inside().submenus.at(id);
   }
 
   // Shows page `id` with row `row` selected, as if the player had got there.
-  void Show(std::int32_t id, std::int32_t row) {
-    menu->currentSubmenu = &menu->submenus.at(id);
-    menu->selectedIndex = row;
-  }
+  void Show(std::int32_t id, std::int32_t row) { inside().Show(id, row); }
+
+  // The menu's own state and steps (the grant of tests/support/MenuInternals.h).
+  MenuInternals inside() const { return MenuInternals(*menu); }
 
   // The keyboard callback receives a Shift message `ageMs` before now.
   void SendShift(bool released, std::uint32_t ageMs) {

@@ -28,8 +28,8 @@ TEST_F(MenuInputTest, ControlsAreReadInTheGroupOfTheDeviceInUse) {
     SCOPED_TRACE(c.keyboard ? "keyboard and mouse" : "gamepad");
     log().Clear();
     world().controls.usingKeyboard = c.keyboard;
-    menu->PollInput();
-    EXPECT_EQ(menu->controlGroup, c.group);
+    inside().PollInput();
+    EXPECT_EQ(inside().controlGroup, c.group);
     EXPECT_TRUE(CallsAre(
         Only(log(), {"PAD::IS_USING_KEYBOARD_AND_MOUSE", "PAD::IS_CONTROL_JUST_RELEASED",
                      "PAD::IS_CONTROL_JUST_PRESSED", "PAD::IS_DISABLED_CONTROL_JUST_PRESSED"}),
@@ -65,20 +65,21 @@ TEST_F(MenuInputTest, EachControlSetsItsOwnFlagOnly) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.control) + (keyboard ? " on keyboard" : " on gamepad"));
       world().controls.Tap(c.control);
-      menu->PollInput();
-      const Flags got{menu->selectControlPressed, menu->backControlPressed, menu->upPressed,
-                      menu->downPressed,          menu->leftPressed,        menu->rightPressed};
+      inside().PollInput();
+      const Flags got{
+          inside().selectControlPressed, inside().backControlPressed, inside().upPressed,
+          inside().downPressed,          inside().leftPressed,        inside().rightPressed};
       EXPECT_TRUE(got == c.expected);
       // The prompts are hidden, so the controls decide select and back.
-      EXPECT_EQ(menu->selectPressed, c.expected.select);
-      EXPECT_EQ(menu->backPressed, c.expected.back);
+      EXPECT_EQ(inside().selectPressed, c.expected.select);
+      EXPECT_EQ(inside().backPressed, c.expected.back);
       host.EndFrame();
     }
   }
-  menu->PollInput();
-  EXPECT_FALSE(menu->selectControlPressed || menu->backControlPressed || menu->upPressed ||
-               menu->downPressed || menu->leftPressed || menu->rightPressed ||
-               menu->selectPressed || menu->backPressed)
+  inside().PollInput();
+  EXPECT_FALSE(inside().selectControlPressed || inside().backControlPressed || inside().upPressed ||
+               inside().downPressed || inside().leftPressed || inside().rightPressed ||
+               inside().selectPressed || inside().backPressed)
       << "a frame without input clears every flag";
 }
 
@@ -143,13 +144,13 @@ TEST_F(MenuInputTest, APromptThatPassesBothGatesDecidesAlone) {
       world().controls.Tap("INPUT_GAME_MENU_CANCEL");
     }
     log().Clear();
-    menu->PollInput();
-    EXPECT_EQ(menu->selectControlPressed, c.controlFired);
-    EXPECT_EQ(menu->selectPressed, c.expected);
-    EXPECT_EQ(menu->backPressed, c.expected);
+    inside().PollInput();
+    EXPECT_EQ(inside().selectControlPressed, c.controlFired);
+    EXPECT_EQ(inside().selectPressed, c.expected);
+    EXPECT_EQ(inside().backPressed, c.expected);
 
     std::vector<ExpectedCall> expected;
-    for (const Prompt prompt : {menu->selectPrompt, menu->backPrompt}) {
+    for (const Prompt prompt : {inside().selectPrompt, inside().backPrompt}) {
       for (const char* name : c.promptCalls) {
         if (std::string(name) == "HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED") {
           expected.push_back({name, {prompt, 0}});
@@ -168,12 +169,12 @@ TEST_F(MenuInputTest, APromptThatPassesBothGatesDecidesAlone) {
 TEST_F(MenuInputTest, TheShownBackPromptFiresWhenItsControlIsReleased) {
   // In the game: the prompts are shown while the menu is open, and a shown
   // prompt in standard mode completes when its control comes up.
-  UiPromptSetVisible(menu->backPrompt, true);
-  UiPromptSetEnabled(menu->backPrompt, true);
+  UiPromptSetVisible(inside().backPrompt, true);
+  UiPromptSetEnabled(inside().backPrompt, true);
   world().controls.Release(sim::NameHash("INPUT_GAME_MENU_CANCEL"));
-  menu->PollInput();
-  EXPECT_TRUE(menu->backPressed);
-  EXPECT_FALSE(menu->selectPressed);
+  inside().PollInput();
+  EXPECT_TRUE(inside().backPressed);
+  EXPECT_FALSE(inside().selectPressed);
 }
 
 }  // namespace

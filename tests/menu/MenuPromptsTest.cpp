@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "menu/Menu.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace {
@@ -28,11 +30,12 @@ std::vector<ExpectedCall> PromptSetUp(int id, const char* label, const char* con
 }
 
 TEST_F(MenuPromptsTest, ConstructionMakesSelectThenBackBothHiddenAndDisabled) {
-  const Menu menu;
-  ASSERT_NE(menu.selectPrompt, menu.backPrompt);
+  Menu menu;
+  const MenuInternals inside(menu);
+  ASSERT_NE(inside.selectPrompt, inside.backPrompt);
   std::vector<ExpectedCall> expected =
-      PromptSetUp(menu.selectPrompt, "Select", "INPUT_GAME_MENU_ACCEPT");
-  const auto back = PromptSetUp(menu.backPrompt, "Back", "INPUT_GAME_MENU_CANCEL");
+      PromptSetUp(inside.selectPrompt, "Select", "INPUT_GAME_MENU_ACCEPT");
+  const auto back = PromptSetUp(inside.backPrompt, "Back", "INPUT_GAME_MENU_CANCEL");
   expected.insert(expected.end(), back.begin(), back.end());
   EXPECT_TRUE(CallsAre(simtest::AllOf(log()), expected));
 
@@ -47,27 +50,46 @@ TEST_F(MenuPromptsTest, ConstructionMakesSelectThenBackBothHiddenAndDisabled) {
 }
 
 TEST_F(MenuPromptsTest, AMenuStartsClosedWithNothingPressed) {
-  const Menu menu;
-  EXPECT_TRUE(menu.submenus.empty());
-  EXPECT_EQ(menu.currentSubmenu, nullptr);
-  EXPECT_EQ(menu.selectedIndex, 0);
-  EXPECT_FALSE(menu.isOpen);
-  EXPECT_TRUE(menu.history.empty());
-  EXPECT_TRUE(menu.savedSelections.empty());
-  EXPECT_EQ(menu.controlGroup, 0);
-  const bool anyPressed = menu.selectControlPressed || menu.backControlPressed || menu.upPressed ||
-                          menu.downPressed || menu.leftPressed || menu.rightPressed ||
-                          menu.selectPressed || menu.backPressed;
+  Menu menu;
+  const MenuInternals inside(menu);
+  EXPECT_TRUE(inside.submenus.empty());
+  EXPECT_EQ(menu.CurrentPage(), nullptr);
+  EXPECT_EQ(menu.CurrentPageId(), std::nullopt);
+  EXPECT_EQ(menu.SelectedRow(), nullptr);
+  EXPECT_EQ(inside.selectedIndex, 0);
+  EXPECT_FALSE(menu.IsOpen());
+  EXPECT_TRUE(inside.history.empty());
+  EXPECT_TRUE(inside.savedSelections.empty());
+  EXPECT_EQ(inside.controlGroup, 0);
+  const bool anyPressed = inside.selectControlPressed || inside.backControlPressed ||
+                          inside.upPressed || inside.downPressed || inside.leftPressed ||
+                          inside.rightPressed || inside.selectPressed || inside.backPressed;
   EXPECT_FALSE(anyPressed);
 }
 
 TEST_F(MenuPromptsTest, ThePromptIdTheGameHandsOutIsStoredAsItIs) {
   // The game may hand out id 0; it is stored and used like any other.
   host.On("HUD::_UI_PROMPT_REGISTER_BEGIN", [](sim::NativeContext& call) { call.ReturnInt(0); });
-  const Menu menu;
-  EXPECT_EQ(menu.selectPrompt, 0);
-  EXPECT_EQ(menu.backPrompt, 0);
+  Menu menu;
+  const MenuInternals inside(menu);
+  EXPECT_EQ(inside.selectPrompt, 0);
+  EXPECT_EQ(inside.backPrompt, 0);
   EXPECT_EQ(log().Named("HUD::_UI_PROMPT_SET_TEXT").at(1)->Int(0), 0);
+}
+
+TEST_F(MenuPromptsTest, TheBackPromptsCompletionIsTheGamesAnswerForTheBackPromptAlone) {
+  Menu menu;
+  const MenuInternals inside(menu);
+  world().controls.Tap("INPUT_GAME_MENU_CANCEL");  // the back control alone does not count
+  log().Clear();
+  EXPECT_FALSE(menu.BackPromptCompleted());
+  EXPECT_TRUE(CallsAre(simtest::AllOf(log()),
+                       {{"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", {inside.backPrompt, 0}}}));
+
+  world().prompts.CompleteStandard(inside.selectPrompt);
+  EXPECT_FALSE(menu.BackPromptCompleted()) << "the Select prompt is not the Back prompt";
+  world().prompts.CompleteStandard(inside.backPrompt);
+  EXPECT_TRUE(menu.BackPromptCompleted());
 }
 
 TEST_F(MenuPromptsTest, DestroyingTheMenuLeavesTheGameAlone) {

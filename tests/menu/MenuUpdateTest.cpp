@@ -2,6 +2,8 @@
 // kept from the game, drawing, and the prompts shown exactly while open.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,7 @@ class MenuUpdateTest : public MenuTest {
   MenuUpdateTest() { HookOnBack(); }
 
   void HookOnBack() {
-    menu->onBack = [] { PlayFrontendSound({"HOOKED_ON_BACK", "TEST_SOUNDSET"}); };
+    menu->SetBackHook([] { PlayFrontendSound({"HOOKED_ON_BACK", "TEST_SOUNDSET"}); });
   }
 
   // Page 0: two plain rows and, on row 2, a link to page 1 of three rows.
@@ -76,10 +78,10 @@ class MenuUpdateTest : public MenuTest {
   }
 
   std::vector<ExpectedCall> PromptsShown(bool shown) const {
-    return {{"HUD::_UI_PROMPT_SET_VISIBLE", {menu->selectPrompt, shown}},
-            {"HUD::_UI_PROMPT_SET_ENABLED", {menu->selectPrompt, shown}},
-            {"HUD::_UI_PROMPT_SET_VISIBLE", {menu->backPrompt, shown}},
-            {"HUD::_UI_PROMPT_SET_ENABLED", {menu->backPrompt, shown}}};
+    return {{"HUD::_UI_PROMPT_SET_VISIBLE", {inside().selectPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_ENABLED", {inside().selectPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_VISIBLE", {inside().backPrompt, shown}},
+            {"HUD::_UI_PROMPT_SET_ENABLED", {inside().backPrompt, shown}}};
   }
 
   Calls Frame(int frame) const { return host.log().InFrame(frame); }
@@ -105,9 +107,9 @@ TEST_F(MenuUpdateTest, AClosedMenuTakesNoActionAndEndsEachFrameWithItsPromptsHid
   const int frame = RunFrame();
   const int quiet = RunFrame();
 
-  EXPECT_FALSE(menu->isOpen);
-  EXPECT_EQ(menu->selectedIndex, 1);
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_EQ(inside().selectedIndex, 1);
+  EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(0));
   for (const int f : {frame, quiet}) {
     SCOPED_TRACE("frame " + std::to_string(f));
     const Calls calls = Frame(f);
@@ -151,11 +153,11 @@ TEST_F(MenuUpdateTest, SelectAndBackInOneFrameEnterALinkedPageAndLeaveItAgain) {
   Tap({"INPUT_GAME_MENU_ACCEPT", "INPUT_GAME_MENU_CANCEL"});
   const int frame = RunFrame();
 
-  EXPECT_TRUE(menu->isOpen);
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(0));
+  EXPECT_EQ(inside().selectedIndex, 2);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
   EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("SELECT", "HUD_SHOP_SOUNDSET"),
                         Sound("BACK", "HUD_SHOP_SOUNDSET"),
@@ -171,8 +173,8 @@ TEST_F(MenuUpdateTest, BackThatClosesTheMenuStillLetsUpRunButNothingIsDrawn) {
   Tap({"INPUT_GAME_MENU_CANCEL", "INPUT_GAME_MENU_UP"});
   const int frame = RunFrame();
 
-  EXPECT_FALSE(menu->isOpen);
-  EXPECT_EQ(menu->selectedIndex, 1) << "up still moved the selection";
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_EQ(inside().selectedIndex, 1) << "up still moved the selection";
   const Calls calls = Frame(frame);
   EXPECT_TRUE(CallsAre(Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("BACK", "HUD_SHOP_SOUNDSET"),
@@ -190,15 +192,15 @@ TEST_F(MenuUpdateTest, BackOnAnInnerPageRunsWhatIsHookedToItAndKeepsTheMenuOpen)
   AddPages();
   Show(0, 2);
   menu->SetOpen(true);
-  menu->Select();
-  ASSERT_EQ(menu->currentSubmenu->id, 1);
+  inside().Select();
+  ASSERT_EQ(menu->CurrentPage()->id, 1);
   RunFrame();
   Tap({"INPUT_GAME_MENU_CANCEL"});
   const int frame = RunFrame();
 
-  EXPECT_TRUE(menu->isOpen);
-  EXPECT_EQ(menu->currentSubmenu->id, 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_EQ(menu->CurrentPage()->id, 0);
+  EXPECT_EQ(inside().selectedIndex, 2);
   const Calls calls = Frame(frame);
   EXPECT_TRUE(CallsAre(
       Only(calls, {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
@@ -208,14 +210,14 @@ TEST_F(MenuUpdateTest, BackOnAnInnerPageRunsWhatIsHookedToItAndKeepsTheMenuOpen)
 
 TEST_F(MenuUpdateTest, WithNothingHookedToBackABackIsOnlyABack) {
   AddPages();
-  menu->onBack = nullptr;
+  menu->SetBackHook(nullptr);
   Show(0, 2);
   menu->SetOpen(true);
   RunFrame();
   Tap({"INPUT_GAME_MENU_CANCEL"});
   const int frame = RunFrame();
 
-  EXPECT_FALSE(menu->isOpen);
+  EXPECT_FALSE(menu->IsOpen());
   EXPECT_TRUE(CallsAre(Only(Frame(frame), {"AUDIO::PLAY_SOUND_FRONTEND", "MAP::DISPLAY_RADAR"}),
                        {Sound("BACK", "HUD_SHOP_SOUNDSET"),
                         Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
@@ -240,8 +242,8 @@ TEST_F(MenuUpdateTest, ActionsOfOneFrameRunSelectBackUpDownLeftRight) {
   // Select steps the picker, up wraps to the last row and down back to the
   // picker, then left and right step it again.
   EXPECT_EQ(SoundsIn(frame), (Names{"SELECT", "NAV_UP", "NAV_DOWN", "NAV_LEFT", "NAV_RIGHT"}));
-  EXPECT_EQ(menu->selectedIndex, 0);
-  const auto& picker = static_cast<const VectorOption&>(*menu->submenus.at(2).rows[0]);
+  EXPECT_EQ(inside().selectedIndex, 0);
+  const auto& picker = static_cast<const VectorOption&>(*inside().submenus.at(2).rows[0]);
   EXPECT_EQ(picker.valueIndex, 1);
   EXPECT_EQ(picker.currentValue, "6");
   EXPECT_EQ(changes, 3);
@@ -267,6 +269,40 @@ TEST_F(MenuUpdateTest, AnOpenMenuWithoutAPageDrawsNothingAndLeavesThePromptsAlon
   EXPECT_FALSE(Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}).empty()) << "controls are still kept";
 }
 
+TEST_F(MenuUpdateTest, ThePageDrawingRunsOncePerOpenFrameOnThePageAsTheActionsLeftIt) {
+  AddPages();
+  struct Drawn {
+    std::int32_t page;
+    std::int32_t selected;
+    std::size_t callsBefore;  // the calls logged when it ran
+  };
+  std::vector<Drawn> drawn;
+  menu->SetPageDrawing([this, &drawn](const Submenu& page, std::int32_t selected) {
+    drawn.push_back({page.id, selected, log().size()});
+  });
+  RunFrame();
+  EXPECT_TRUE(drawn.empty()) << "a closed menu is not drawn";
+
+  menu->SetOpen(true);
+  log().Clear();
+  Tap({"INPUT_GAME_MENU_DOWN"});
+  const int frame = RunFrame();
+  ASSERT_EQ(drawn.size(), 1u) << "once in the open frame";
+  EXPECT_EQ(drawn[0].page, 0);
+  EXPECT_EQ(drawn[0].selected, 1) << "the selection as the frame's move left it";
+  // The move's sound comes before the drawing, and the minimap's 0 right after it.
+  const Calls calls = Frame(frame);
+  ASSERT_LT(drawn[0].callsBefore, calls.size());
+  const auto drawnAt = calls.begin() + static_cast<std::ptrdiff_t>(drawn[0].callsBefore);
+  EXPECT_TRUE(CallsInclude(Calls(calls.begin(), drawnAt), {Sound("NAV_DOWN", "Ledger_Sounds")}));
+  EXPECT_TRUE(CallsAre(Calls(drawnAt, drawnAt + 1), {{"MAP::DISPLAY_RADAR", {false}}}));
+
+  Tap({"INPUT_GAME_MENU_DOWN"});
+  RunFrame();
+  ASSERT_EQ(drawn.size(), 2u) << "once a frame";
+  EXPECT_EQ(drawn[1].selected, 2);
+}
+
 TEST_F(MenuUpdateTest, TheGamepadGlobalIsWrittenInEveryOpenFrameAndOnlyThen) {
   struct Case {
     const char* what;
@@ -278,7 +314,7 @@ TEST_F(MenuUpdateTest, TheGamepadGlobalIsWrittenInEveryOpenFrameAndOnlyThen) {
     SCOPED_TRACE(c.what);
     menu = std::make_unique<Menu>();
     AddPages();
-    menu->isOpen = c.open;
+    inside().isOpen = c.open;
     world().controls.usingKeyboard = c.keyboard;
     host.Global(1900699) = 0;
     const bool written = !c.keyboard && c.open;

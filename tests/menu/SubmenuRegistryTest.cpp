@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,10 @@ class SubmenuRegistryTest : public MenuTest {
     AddPlainPage(2, 4);
     AddPlainPage(3, 3);
   }
-  std::int32_t CurrentId() const { return menu->currentSubmenu->id; }
+  std::int32_t CurrentId() const { return menu->CurrentPage()->id; }
   bool CurrentIsRegistered() const {
-    for (const auto& [id, page] : menu->submenus) {
-      if (menu->currentSubmenu == &page) return true;
+    for (const auto& [id, page] : inside().submenus) {
+      if (menu->CurrentPage() == &page) return true;
     }
     return false;
   }
@@ -73,11 +74,11 @@ TEST_F(SubmenuRegistryTest, PopulateRunsOnceAtRegistrationOnTheNewPage) {
   AddPlainPage(0, 2);
   menu->GoToMainPage();
   menu->SetOpen(true);
-  menu->EnterSubmenu(1);
+  inside().EnterSubmenu(1);
   for (int i = 0; i < 3; ++i) RunFrame();
   EXPECT_EQ(runs, 1) << "never again afterwards";
-  EXPECT_EQ(menu->submenus.at(1).rows.size(), 1u);
-  EXPECT_TRUE(static_cast<bool>(menu->submenus.at(1).populate)) << "the callable is kept";
+  EXPECT_EQ(inside().submenus.at(1).rows.size(), 1u);
+  EXPECT_TRUE(static_cast<bool>(inside().submenus.at(1).populate)) << "the callable is kept";
 }
 
 TEST_F(SubmenuRegistryTest, RegisteringAnIdAgainReplacesThePageInPlace) {
@@ -92,10 +93,10 @@ TEST_F(SubmenuRegistryTest, RegisteringAnIdAgainReplacesThePageInPlace) {
   });
   AddPlainPage(0, 3);
   menu->GoToMainPage();
-  menu->selectedIndex = 1;
-  menu->EnterSubmenu(1);
-  Submenu* const entry = &menu->submenus.at(1);
-  ASSERT_EQ(menu->currentSubmenu, entry);
+  inside().selectedIndex = 1;
+  inside().EnterSubmenu(1);
+  Submenu* const entry = &inside().submenus.at(1);
+  ASSERT_EQ(menu->CurrentPage(), entry);
 
   RegularOption* newRow = nullptr;
   menu->AddSubmenu("New", "new", 1, 5, [&](Submenu* page) {
@@ -105,9 +106,9 @@ TEST_F(SubmenuRegistryTest, RegisteringAnIdAgainReplacesThePageInPlace) {
 
   EXPECT_EQ(firstRuns, 1);
   EXPECT_EQ(secondRuns, 1);
-  EXPECT_EQ(menu->submenus.size(), 2u) << "still one entry for id 1";
-  EXPECT_EQ(&menu->submenus.at(1), entry) << "the entry keeps its address";
-  EXPECT_EQ(menu->currentSubmenu, entry) << "the page being shown now shows the new content";
+  EXPECT_EQ(inside().submenus.size(), 2u) << "still one entry for id 1";
+  EXPECT_EQ(&inside().submenus.at(1), entry) << "the entry keeps its address";
+  EXPECT_EQ(menu->CurrentPage(), entry) << "the page being shown now shows the new content";
   EXPECT_EQ(entry->title, "New");
   EXPECT_EQ(entry->subtitle, "new");
   EXPECT_EQ(entry->id, 1);
@@ -116,9 +117,9 @@ TEST_F(SubmenuRegistryTest, RegisteringAnIdAgainReplacesThePageInPlace) {
   EXPECT_EQ(entry->rows[0].get(), newRow) << "the new rows were not moved";
   EXPECT_EQ(destroyed, (std::vector<std::string>{"old a", "old b", "old c"}))
       << "the old rows are gone, first to last; the new one lives";
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0}));
-  EXPECT_EQ(menu->savedSelections.at(0), 1);
-  EXPECT_EQ(menu->selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(inside().savedSelections.at(0), 1);
+  EXPECT_EQ(inside().selectedIndex, 0);
 
   menu.reset();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"old a", "old b", "old c", "new"}))
@@ -127,78 +128,82 @@ TEST_F(SubmenuRegistryTest, RegisteringAnIdAgainReplacesThePageInPlace) {
 
 TEST_F(SubmenuRegistryTest, APageWithoutPopulateIsRegisteredEmpty) {
   menu->AddSubmenu("Empty", "", 4, 8, Submenu::Populate{});
-  ASSERT_EQ(menu->submenus.count(4), 1u);
-  EXPECT_TRUE(menu->submenus.at(4).rows.empty());
-  EXPECT_EQ(menu->submenus.at(4).title, "Empty");
+  ASSERT_EQ(inside().submenus.count(4), 1u);
+  EXPECT_TRUE(inside().submenus.at(4).rows.empty());
+  EXPECT_EQ(inside().submenus.at(4).title, "Empty");
 }
 
 TEST_F(SubmenuRegistryTest, TheMenuStartsClosedOnRowZeroOfTheMainPage) {
-  EXPECT_EQ(menu->currentSubmenu, nullptr);
+  EXPECT_EQ(menu->CurrentPage(), nullptr);
+  EXPECT_EQ(menu->CurrentPageId(), std::nullopt);
   AddLinkedPages();
   menu->GoToMainPage();
-  EXPECT_EQ(menu->currentSubmenu, &menu->submenus.at(0));
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
-  EXPECT_FALSE(menu->isOpen);
+  EXPECT_EQ(menu->CurrentPage(), &inside().submenus.at(0));
+  EXPECT_EQ(menu->CurrentPageId(), 0);
+  EXPECT_EQ(menu->SelectedRow(), inside().submenus.at(0).rows[0].get());
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
+  EXPECT_FALSE(menu->IsOpen());
 }
 
 TEST_F(SubmenuRegistryTest, WithoutAMainPageNoPageIsShown) {
   AddPlainPage(1, 2);
   menu->GoToMainPage();
-  EXPECT_EQ(menu->currentSubmenu, nullptr);
-  EXPECT_EQ(menu->submenus.count(0), 0u) << "the look-up adds no page";
+  EXPECT_EQ(menu->CurrentPage(), nullptr);
+  EXPECT_EQ(menu->CurrentPageId(), std::nullopt);
+  EXPECT_EQ(inside().submenus.count(0), 0u) << "the look-up adds no page";
 }
 
 TEST_F(SubmenuRegistryTest, GoingThroughPagesAndBackRestoresEachSelection) {
   AddLinkedPages();
   menu->GoToMainPage();
   menu->SetOpen(true);
-  menu->selectedIndex = 2;
+  inside().selectedIndex = 2;
 
-  menu->Select();  // the link to page 1
+  inside().Select();  // the link to page 1
   EXPECT_EQ(CurrentId(), 1);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0}));
-  EXPECT_EQ(menu->savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}}));
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(inside().savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}}));
 
-  menu->MoveDown();
-  menu->Select();  // the link to page 3
+  inside().MoveDown();
+  inside().Select();  // the link to page 3
   EXPECT_EQ(CurrentId(), 3);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0, 1}));
-  EXPECT_EQ(menu->savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}, {1, 1}}));
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0, 1}));
+  EXPECT_EQ(inside().savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}, {1, 1}}));
 
-  menu->Back();
+  inside().Back();
   EXPECT_EQ(CurrentId(), 1);
-  EXPECT_EQ(menu->selectedIndex, 1);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0}));
-  EXPECT_EQ(menu->savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}}));
+  EXPECT_EQ(inside().selectedIndex, 1);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(inside().savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}}));
 
-  menu->Back();
+  inside().Back();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
-  EXPECT_TRUE(menu->isOpen);
+  EXPECT_EQ(inside().selectedIndex, 2);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
+  EXPECT_TRUE(menu->IsOpen());
 
-  menu->Back();  // on the main page: closes
-  EXPECT_FALSE(menu->isOpen);
+  inside().Back();  // on the main page: closes
+  EXPECT_FALSE(menu->IsOpen());
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
+  EXPECT_EQ(inside().selectedIndex, 2);
   menu->SetOpen(true);
   EXPECT_EQ(CurrentId(), 0) << "the menu reopens where it was closed";
-  EXPECT_EQ(menu->selectedIndex, 2);
+  EXPECT_EQ(inside().selectedIndex, 2);
 }
 
 TEST_F(SubmenuRegistryTest, AnEnteredPageOpensOnItsFirstRowEveryTime) {
   AddLinkedPages();
   menu->GoToMainPage();
   for (int visit = 0; visit < 2; ++visit) {
-    menu->EnterSubmenu(3);
-    EXPECT_EQ(menu->selectedIndex, 0) << "visit " << visit;
-    menu->selectedIndex = 2;
-    menu->LeaveSubmenu();
+    inside().EnterSubmenu(3);
+    EXPECT_EQ(inside().selectedIndex, 0) << "visit " << visit;
+    inside().selectedIndex = 2;
+    inside().LeaveSubmenu();
     EXPECT_EQ(CurrentId(), 0);
   }
 }
@@ -206,37 +211,37 @@ TEST_F(SubmenuRegistryTest, AnEnteredPageOpensOnItsFirstRowEveryTime) {
 TEST_F(SubmenuRegistryTest, EnteringTheCurrentPageStacksItAndComesBackToTheSavedRow) {
   AddLinkedPages();
   menu->GoToMainPage();
-  menu->selectedIndex = 1;
-  menu->EnterSubmenu(0);
+  inside().selectedIndex = 1;
+  inside().EnterSubmenu(0);
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0}));
-  EXPECT_EQ(menu->savedSelections.at(0), 1);
-  menu->LeaveSubmenu();
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(inside().savedSelections.at(0), 1);
+  inside().LeaveSubmenu();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 1);
-  EXPECT_TRUE(menu->history.empty());
+  EXPECT_EQ(inside().selectedIndex, 1);
+  EXPECT_TRUE(inside().history.empty());
 }
 
 TEST_F(SubmenuRegistryTest, EnteringAPageThatIsNotRegisteredChangesNothing) {
   AddLinkedPages();
   menu->GoToMainPage();
-  menu->selectedIndex = 2;
-  const std::size_t pages = menu->submenus.size();
-  menu->EnterSubmenu(9);
+  inside().selectedIndex = 2;
+  const std::size_t pages = inside().submenus.size();
+  inside().EnterSubmenu(9);
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
-  EXPECT_EQ(menu->submenus.size(), pages);
-  EXPECT_EQ(menu->submenus.count(9), 0u);
+  EXPECT_EQ(inside().selectedIndex, 2);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
+  EXPECT_EQ(inside().submenus.size(), pages);
+  EXPECT_EQ(inside().submenus.count(9), 0u);
 }
 
 TEST_F(SubmenuRegistryTest, EnteringBeforeAnyPageIsShownChangesNothing) {
   AddLinkedPages();
-  menu->EnterSubmenu(1);
-  EXPECT_EQ(menu->currentSubmenu, nullptr);
-  EXPECT_TRUE(menu->history.empty());
+  inside().EnterSubmenu(1);
+  EXPECT_EQ(menu->CurrentPage(), nullptr);
+  EXPECT_TRUE(inside().history.empty());
 }
 
 TEST_F(SubmenuRegistryTest, LeavingWithoutHistoryFallsToTheMainPage) {
@@ -250,11 +255,11 @@ TEST_F(SubmenuRegistryTest, LeavingWithoutHistoryFallsToTheMainPage) {
     menu = std::make_unique<Menu>();
     AddLinkedPages();
     Show(3, 1);
-    if (c.savedForMain) menu->savedSelections[0] = 2;
-    menu->LeaveSubmenu();
+    if (c.savedForMain) inside().savedSelections[0] = 2;
+    inside().LeaveSubmenu();
     EXPECT_EQ(CurrentId(), 0);
-    EXPECT_EQ(menu->selectedIndex, c.expectedRow);
-    EXPECT_EQ(menu->savedSelections.count(0), c.savedForMain ? 1u : 0u) << "the saved row stays";
+    EXPECT_EQ(inside().selectedIndex, c.expectedRow);
+    EXPECT_EQ(inside().savedSelections.count(0), c.savedForMain ? 1u : 0u) << "the saved row stays";
   }
 }
 
@@ -262,20 +267,20 @@ TEST_F(SubmenuRegistryTest, LeavingNeverShowsAPageOutsideTheRegistry) {
   // No page 0 to fall back to: the page being shown stays.
   AddPlainPage(1, 2);
   Show(1, 1);
-  menu->LeaveSubmenu();
+  inside().LeaveSubmenu();
   EXPECT_EQ(CurrentId(), 1);
-  EXPECT_EQ(menu->selectedIndex, 1);
+  EXPECT_EQ(inside().selectedIndex, 1);
 
   // A history step to a page that is not there is dropped on the way back.
   AddPlainPage(0, 3);
-  menu->history = {0, 7};
-  menu->savedSelections = {{0, 2}, {7, 4}};
-  menu->LeaveSubmenu();
+  inside().history = {0, 7};
+  inside().savedSelections = {{0, 2}, {7, 4}};
+  inside().LeaveSubmenu();
   EXPECT_TRUE(CurrentIsRegistered());
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_TRUE(menu->history.empty());
-  EXPECT_TRUE(menu->savedSelections.empty());
+  EXPECT_EQ(inside().selectedIndex, 2);
+  EXPECT_TRUE(inside().history.empty());
+  EXPECT_TRUE(inside().savedSelections.empty());
 }
 
 TEST_F(SubmenuRegistryTest, TheMainPageFromEachKindOfPage) {
@@ -286,41 +291,41 @@ TEST_F(SubmenuRegistryTest, TheMainPageFromEachKindOfPage) {
   Show(-1, 2);
   menu->GoToMainPage();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{-1}));
-  EXPECT_EQ(menu->savedSelections.at(-1), 2);
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{-1}));
+  EXPECT_EQ(inside().savedSelections.at(-1), 2);
 
   // From the main page itself: back to its first row.
-  menu->selectedIndex = 2;
+  inside().selectedIndex = 2;
   menu->GoToMainPage();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{-1}));
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{-1}));
 
   // From an inner page: one step of history and that page's saved row go,
   // and page 0 shows its saved row.
-  menu->history.clear();
-  menu->savedSelections.clear();
-  menu->selectedIndex = 2;
-  menu->EnterSubmenu(1);
-  menu->selectedIndex = 1;
-  menu->EnterSubmenu(3);
+  inside().history.clear();
+  inside().savedSelections.clear();
+  inside().selectedIndex = 2;
+  inside().EnterSubmenu(1);
+  inside().selectedIndex = 1;
+  inside().EnterSubmenu(3);
   menu->GoToMainPage();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 2);
-  EXPECT_EQ(menu->history, (std::vector<std::int32_t>{0}));
-  EXPECT_EQ(menu->savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}, {1, 1}}));
+  EXPECT_EQ(inside().selectedIndex, 2);
+  EXPECT_EQ(inside().history, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(inside().savedSelections, (std::map<std::int32_t, std::int32_t>{{0, 2}, {1, 1}}));
 }
 
 TEST_F(SubmenuRegistryTest, TheMainPageFromAnInnerPageWithoutHistory) {
   AddLinkedPages();
   Show(2, 3);
-  menu->savedSelections[2] = 1;
+  inside().savedSelections[2] = 1;
   menu->GoToMainPage();
   EXPECT_EQ(CurrentId(), 0);
-  EXPECT_EQ(menu->selectedIndex, 0);
-  EXPECT_TRUE(menu->history.empty()) << "there was no step to drop";
-  EXPECT_EQ(menu->savedSelections.count(2), 0u);
+  EXPECT_EQ(inside().selectedIndex, 0);
+  EXPECT_TRUE(inside().history.empty()) << "there was no step to drop";
+  EXPECT_EQ(inside().savedSelections.count(2), 0u);
 }
 
 }  // namespace

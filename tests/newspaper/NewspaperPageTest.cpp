@@ -9,6 +9,7 @@
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "sim/NameHash.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace {
@@ -27,10 +28,10 @@ class NewspaperPageTest : public simtest::SimTest {
     g_Menu = std::make_unique<Menu>();
     InitializeMenu();
     g_Menu->GoToMainPage();
-    g_Menu->isOpen = true;
+    MenuInternals(*g_Menu).isOpen = true;
   }
 
-  Submenu& page() { return g_Menu->submenus.at(0); }
+  Submenu& page() { return MenuInternals(*g_Menu).submenus.at(0); }
 
   std::vector<std::string> RowTexts() {
     std::vector<std::string> texts;
@@ -41,10 +42,10 @@ class NewspaperPageTest : public simtest::SimTest {
   // Selects the row with this label and chooses it.
   void Buy(const std::string& edition) {
     for (const auto& row : page().rows) {
-      if (row->text == edition) g_Menu->selectedIndex = row->rowIndex;
+      if (row->text == edition) MenuInternals(*g_Menu).selectedIndex = row->rowIndex;
     }
     ASSERT_EQ(g_Menu->SelectedRow()->text, edition);
-    g_Menu->Select();
+    MenuInternals(*g_Menu).Select();
   }
 };
 
@@ -121,8 +122,8 @@ TEST_F(NewspaperPageTest, BuyingNo74GrantsItsDocumentAndShowsTheToast) {
   EXPECT_EQ(content[5], sim::NameHash("COLOR_PURE_WHITE"));
   EXPECT_EQ(content[6], 0u);
 
-  EXPECT_TRUE(g_Menu->isOpen) << "the menu stays open on the row";
-  EXPECT_EQ(g_Menu->selectedIndex, 0);
+  EXPECT_TRUE(g_Menu->IsOpen()) << "the menu stays open on the row";
+  EXPECT_EQ(MenuInternals(*g_Menu).selectedIndex, 0);
 }
 
 TEST_F(NewspaperPageTest, APurchaseRunsLineGrantToastAndCashInThatOrder) {

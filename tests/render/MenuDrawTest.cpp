@@ -10,12 +10,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "menu/Menu.h"
+#include "menu/Submenu.h"
+#include "render/MenuDraw.h"
 #include "render/ScreenMetrics.h"
 #include "render/Sprite.h"
 #include "tests/render/DrawLog.h"
@@ -76,7 +76,7 @@ testing::AssertionResult DrawnAs(const TextDraw& text, const TextLook& look) {
 
 class MenuDrawTest : public rendertest::ScreenTest {
  protected:
-  MenuDrawTest() : menu(std::make_unique<Menu>()) {
+  MenuDrawTest() {
     page.title = "PERIODICO";
     page.subtitle = "Blackwater Ledger";
     page.id = 0;
@@ -97,10 +97,8 @@ class MenuDrawTest : public rendertest::ScreenTest {
 
   // Draws one frame of the menu showing `page` with row `selected` selected.
   void DrawWithSelected(std::int32_t selected) {
-    menu->currentSubmenu = &page;
-    menu->selectedIndex = selected;
     log().Clear();
-    menu->Draw();
+    DrawMenuPage(page, selected);
   }
 
   float R() const { return screen_.rowHeight; }
@@ -204,7 +202,6 @@ class MenuDrawTest : public rendertest::ScreenTest {
     return labels;
   }
 
-  std::unique_ptr<Menu> menu;
   Submenu page;
 
  private:
@@ -744,13 +741,6 @@ TEST_F(MenuDrawTest, UnscaledOnAShortScreenTheMenuWouldFallOffItAndItsRowsOverla
 }
 
 // ---- Pages and selections the menu never makes --------------------------------------
-
-TEST_F(MenuDrawTest, WithoutACurrentPageNothingIsDrawn) {
-  menu->currentSubmenu = nullptr;
-  log().Clear();
-  menu->Draw();
-  EXPECT_EQ(log().size(), 0u);
-}
 
 TEST_F(MenuDrawTest, APageShowingFewerThanOneRowShowsTheSelectedRowAlone) {
   AddPlainRows(5);

@@ -18,6 +18,7 @@
 #include "menu/Menu.h"
 #include "seller-driver/SellerDriver.h"
 #include "sim/FrameRunner.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
@@ -55,13 +56,13 @@ class KeyboardThreadTest : public simtest::SimTest {
     scene->Focus();  // the seller's prompt shows while the player locks on to him
     ASSERT_GT(scene->HoldPrompt("Buy Paper"), 0);
     scene->Unfocus();
-    ASSERT_TRUE(g_Menu->isOpen);
+    ASSERT_TRUE(g_Menu->IsOpen());
     g_Menu->AddSubmenu("LONG PAGE", "Rows", kLongPageId, 8, [](Submenu* page) {
       for (std::int32_t i = 0; i < kLongPageRows; ++i)
         page->AddRegularOption("Row " + std::to_string(i), "", {});
     });
-    g_Menu->EnterSubmenu(kLongPageId);
-    ASSERT_EQ(g_Menu->currentSubmenu->id, kLongPageId);
+    MenuInternals(*g_Menu).EnterSubmenu(kLongPageId);
+    ASSERT_EQ(g_Menu->CurrentPage()->id, kLongPageId);
   }
 
   void StartTyping() {
@@ -104,9 +105,9 @@ class KeyboardThreadTest : public simtest::SimTest {
 
   // Moves once with the named control; returns the selection before and after.
   std::pair<std::int32_t, std::int32_t> Move(const char* control) {
-    const std::int32_t before = g_Menu->selectedIndex;
+    const std::int32_t before = MenuInternals(*g_Menu).selectedIndex;
     scene->Tap(control);
-    return {before, g_Menu->selectedIndex};
+    return {before, MenuInternals(*g_Menu).selectedIndex};
   }
 
   std::unique_ptr<sim::ScriptRunner> runner;
@@ -141,12 +142,12 @@ TEST_F(KeyboardThreadTest, ShiftHeldStepsTenRowsAndStopsAtTheEnds) {
     const auto [before, after] = Move("INPUT_GAME_MENU_DOWN");
     ASSERT_EQ(after, std::min(before + 10, kLast));
   }
-  ASSERT_EQ(g_Menu->selectedIndex, kLast);
+  ASSERT_EQ(MenuInternals(*g_Menu).selectedIndex, kLast);
   for (int i = 0; i < 60; ++i) {
     const auto [before, after] = Move("INPUT_GAME_MENU_UP");
     ASSERT_EQ(after, std::max(before - 10, 0));
   }
-  ASSERT_EQ(g_Menu->selectedIndex, 0);
+  ASSERT_EQ(MenuInternals(*g_Menu).selectedIndex, 0);
 }
 
 TEST_F(KeyboardThreadTest, ShiftTappedAndReleasedMidBrowsingGivesOneOrTenRowSteps) {

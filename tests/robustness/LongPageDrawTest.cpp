@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/Menu.h"
+#include "menu/Submenu.h"
+#include "render/MenuDraw.h"
 #include "tests/render/DrawLog.h"
 #include "tests/support/SimTest.h"
 
@@ -19,15 +20,15 @@ class LongPageDrawTest : public simtest::SimTest {
   // Draws page 0 of `rows` rows ("Row 0", ...) with `selected` selected and
   // returns the hashes of the calls the drawing made, in order.
   std::vector<std::uint64_t> Draw(std::int32_t rows, std::int32_t selected) {
-    menu = std::make_unique<Menu>();
-    menu->AddSubmenu("LONG", "Rows", 0, 8, [rows](Submenu* page) {
-      for (std::int32_t i = 0; i < rows; ++i)
-        page->AddRegularOption("Row " + std::to_string(i), "", {});
-    });
-    menu->GoToMainPage();
-    menu->selectedIndex = selected;
+    page = std::make_unique<Submenu>();
+    page->title = "LONG";
+    page->subtitle = "Rows";
+    page->id = 0;
+    page->maxVisible = 8;
+    for (std::int32_t i = 0; i < rows; ++i)
+      page->AddRegularOption("Row " + std::to_string(i), "", {});
     log().Clear();
-    menu->Draw();
+    DrawMenuPage(*page, selected);
     std::vector<std::uint64_t> hashes;
     for (const sim::LoggedCall& call : log().All()) hashes.push_back(call.hash);
     return hashes;
@@ -41,7 +42,7 @@ class LongPageDrawTest : public simtest::SimTest {
     return labels;
   }
 
-  std::unique_ptr<Menu> menu;
+  std::unique_ptr<Submenu> page;
 };
 
 TEST_F(LongPageDrawTest, TenThousandRowsShowTheEightEndingAtTheSelection) {

@@ -45,9 +45,9 @@ TapeRun Play(const std::vector<std::uint8_t>& bytes) {
     }
     std::string broken = fuzzing::CheckMenuInvariants(*g_Menu);
     if (!broken.empty()) run.brokenRule = "frame " + std::to_string(frame) + ": " + broken;
-    run.menuOpened = run.menuOpened || g_Menu->isOpen;
-    const std::int32_t page = g_Menu->currentSubmenu != nullptr ? g_Menu->currentSubmenu->id : -1;
-    if (g_Menu->isOpen && page >= 0 && page < 4) run.sawPage[page] = true;
+    run.menuOpened = run.menuOpened || g_Menu->IsOpen();
+    const std::int32_t page = g_Menu->CurrentPageId().value_or(-1);
+    if (g_Menu->IsOpen() && page >= 0 && page < 4) run.sawPage[page] = true;
   };
   game.Start();
   look(0);
@@ -55,7 +55,7 @@ TapeRun Play(const std::vector<std::uint8_t>& bytes) {
     game.RunFrame(tape.frames[i]);
     look(i + 1);
   }
-  run.menuOpenAtEnd = g_Menu != nullptr && g_Menu->isOpen;
+  run.menuOpenAtEnd = g_Menu != nullptr && g_Menu->IsOpen();
   run.toasts = sim::Host::Get().world().notifications.toasts().size();
   return run;
 }

@@ -19,6 +19,7 @@
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/QuietBackend.h"
+#include "tests/support/MenuInternals.h"
 
 namespace {
 
@@ -132,17 +133,17 @@ TEST(LongSessionTest, HundredThousandFramesOfPlayKeepMemoryFlatAndTheLogEmpty) {
       session.Play(step, step.act == Act::Buy);
       ++frame;
       if (step.act == Act::OpenWithPrompt) {
-        ASSERT_TRUE(g_Menu->isOpen) << "round " << rounds;
+        ASSERT_TRUE(g_Menu->IsOpen()) << "round " << rounds;
       }
       if (step.act == Act::Down) expectedRow = (expectedRow + 1) % kEditions;
       if (step.act == Act::Up) expectedRow = (expectedRow + kEditions - 1) % kEditions;
       if (step.act == Act::Buy) {
-        ASSERT_EQ(g_Menu->selectedIndex, expectedRow) << "round " << rounds;
+        ASSERT_EQ(MenuInternals(*g_Menu).selectedIndex, expectedRow) << "round " << rounds;
         ++purchases;
         purchasesSeen += session.RecordedFrameAddedAnItem() ? 1 : 0;
       }
       if (step.act == Act::Close) {
-        ASSERT_FALSE(g_Menu->isOpen) << "round " << rounds;
+        ASSERT_FALSE(g_Menu->IsOpen()) << "round " << rounds;
       }
     }
     if (!wholeRound) break;

@@ -7,6 +7,7 @@
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"
+#include "tests/support/MenuInternals.h"
 #include "tests/support/SimTest.h"
 
 namespace {
@@ -27,7 +28,7 @@ class SellerHookTest : public simtest::SimTest {
   // Opens the run's menu on `page` and lets a frame show its prompts.
   void OpenOn(sim::ScriptRunner& run, std::int32_t page) {
     g_Menu->SetOpen(true);
-    if (page != 0) g_Menu->EnterSubmenu(page);
+    if (page != 0) MenuInternals(*g_Menu).EnterSubmenu(page);
     run.RunFrame();
   }
   // One frame in which the player presses each of `controls`; its calls.
@@ -51,7 +52,7 @@ TEST_F(SellerHookTest, BackThatClosesTheMenuReturnsTheViewBeforeTheMovesOfTheFra
   run.RunFrame();
   OpenOn(run, 0);
   const auto calls = FrameWith(run, {"INPUT_GAME_MENU_CANCEL", "INPUT_GAME_MENU_UP"});
-  EXPECT_FALSE(g_Menu->isOpen);
+  EXPECT_FALSE(g_Menu->IsOpen());
   EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls), {Sound("BACK", "HUD_SHOP_SOUNDSET"),
                                                      Sound("MENU_CLOSE", "HUD_PLAYER_MENU"),
                                                      {"MAP::DISPLAY_RADAR", {true}},
@@ -65,7 +66,7 @@ TEST_F(SellerHookTest, BackOnAnInnerPageReturnsTheViewToo) {
   run.RunFrame();
   OpenOn(run, 1);
   const auto calls = FrameWith(run, {"INPUT_GAME_MENU_CANCEL"});
-  EXPECT_TRUE(g_Menu->isOpen);
+  EXPECT_TRUE(g_Menu->IsOpen());
   EXPECT_TRUE(CallsAre(SoundsMinimapAndView(calls), {Sound("BACK", "HUD_SHOP_SOUNDSET"),
                                                      kViewBackToTheGame,
                                                      kNoScriptCamerasLeft,
@@ -90,7 +91,7 @@ TEST_F(SellerHookTest, WithoutABackTheViewIsLeftToTheSellersCamera) {
   run.RunFrame();
   OpenOn(run, 0);
   const auto calls = FrameWith(run, {"INPUT_GAME_MENU_DOWN", "INPUT_GAME_MENU_ACCEPT"});
-  EXPECT_TRUE(g_Menu->isOpen);
+  EXPECT_TRUE(g_Menu->IsOpen());
   EXPECT_TRUE(CallsAre(Only(calls, {"CAM::RENDER_SCRIPT_CAMS", "CAM::DESTROY_ALL_CAMS"}), {}));
 }
 

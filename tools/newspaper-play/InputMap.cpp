@@ -30,6 +30,8 @@ const std::vector<Binding>& Bindings() {
        "held: ten rows a step"},
       {K::SDL_SCANCODE_RSHIFT, kNoPad, "Shift", "Shift", Use::Message, Walk::None, DevKey::None,
        "held: ten rows a step"},
+      {K::SDL_SCANCODE_F7, kNoPad, "F7", "F7", Use::Message, Walk::None, DevKey::None,
+       "opens and closes the HelloMenu sample's page"},
       // Keys of the game's own menus and map, which the open menu keeps from the game.
       {K::SDL_SCANCODE_LALT, kNoPad, "Alt", "Alt", Use::Press, Walk::None, DevKey::None,
        "the game's own menus and map"},

@@ -25,6 +25,7 @@ constexpr KeyBinding kKeys[] = {
     {"L", 0x4C, "INPUT_PLAYER_MENU"},
     {"X", 0x58, "INPUT_EXPAND_RADAR"},
     {"Shift", 0x10, ""},  // the menu reads the key itself, for ten-row steps
+    {"F7", 0x76, ""},     // none of these controls; samples/hello-menu opens its page on it
 };
 
 // The game's default gamepad bindings of those controls. The journal,

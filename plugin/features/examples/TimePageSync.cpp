@@ -31,7 +31,5 @@ void SyncTimePage(Submenu& page) {
 }
 
 void SyncTimePageWhileShown(Menu& menu) {
-  if (menu.currentSubmenu != nullptr && menu.currentSubmenu->id == kTimePageId) {
-    SyncTimePage(*menu.currentSubmenu);
-  }
+  if (menu.CurrentPageId() == kTimePageId) SyncTimePage(*menu.CurrentPage());
 }

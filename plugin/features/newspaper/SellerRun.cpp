@@ -20,14 +20,13 @@ void StartSellerRun() {
   InitSeller(g_SellerRun);
 }
 
-void HookSellerToMenu(Menu& menu) { menu.onBack = ReturnViewFromSellerCamera; }
+void HookSellerToMenu(Menu& menu) { menu.SetBackHook(ReturnViewFromSellerCamera); }
 
 void RunSellerStep() { UpdateSeller(g_SellerRun); }
 
 void SayThanksOnBackPrompt(const Menu& menu) {
   // The Back prompt alone decides, not the menu's Back flag.
-  if (UiPromptHasStandardModeCompleted(menu.backPrompt))
-    PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
+  if (menu.BackPromptCompleted()) PlaySellerSpeech(g_SellerPed, "GENERIC_THANKS");
 }
 
 void RunSellerHoursStep() {
