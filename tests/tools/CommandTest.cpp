@@ -514,13 +514,15 @@ TEST_F(Command, AScenarioCutShortWhileItRunsFailsTheRunAndLeavesTheOutputAsItWas
       return fs::exists(StagingOf(pid) / "calls.txt") && at && *at < lastSteps;
     };
     if (!folder_.WaitUntil(pid, inTheWait, "in its first wait")) {
-      Wait(pid);
+      const Outcome through = Wait(pid);
+      ASSERT_EQ(through.exitStatus, 0) << "ended in the first wait: " << through.err;
       continue;
     }
-    int stopped = 0;
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
-    ASSERT_EQ(waitpid(pid, &stopped, WUNTRACED), pid);
-    if (!inTheWait()) {
+    // Stopped, or ended meanwhile; an end is left for Wait to take.
+    siginfo_t stopped{};
+    ASSERT_EQ(waitid(P_PID, pid, &stopped, WSTOPPED | WEXITED | WNOWAIT), 0);
+    if (stopped.si_code != CLD_STOPPED || !inTheWait()) {
       kill(pid, SIGKILL);
       Wait(pid);
       continue;
