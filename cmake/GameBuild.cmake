@@ -78,7 +78,6 @@ add_test(NAME dist_symbolize
           ${PROJECT_VERSION})
 add_test(NAME dist_reproducible
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-reproducible ${PROJECT_SOURCE_DIR})
-set_tests_properties(dist_reproducible PROPERTIES TIMEOUT 600)
 
 # The end-to-end test of the .asi under Wine, with the simulator as its host.
 add_subdirectory(wine)

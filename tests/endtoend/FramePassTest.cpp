@@ -1,5 +1,9 @@
 // What each frame pass does around the menu: the player held still, the
 // minimap, the thanks line.
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "tests/endtoend/SellerGame.h"
 
 namespace {
@@ -88,6 +92,34 @@ TEST_F(FramePassTest, TheThanksLineFollowsTheBackPromptOnly) {
                               {"HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED", {backPrompt, 0}}));
   RunFrame();
   EXPECT_EQ(world().audio.TimesHeard("GENERIC_THANKS"), 1) << "once per Back";
+}
+
+// The thanks line asks after the Back prompt once the menu's update is done
+// with its prompts for the frame, and before the trading hours' step.
+TEST_F(FramePassTest, TheThanksLineComesBetweenTheMenusUpdateAndTheTradingHours) {
+  WalkUpToSeller();
+  ASSERT_GT(HoldBuyPaper(), 0);
+  RunFrame();
+  Back();
+  const std::vector<const sim::LoggedCall*> calls = log().InFrame(LastFrame());
+  const auto thanks = std::find_if(calls.begin(), calls.end(), [](const sim::LoggedCall* call) {
+    return call->Is("AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE") &&
+           !call->args[1].recordTexts.empty() && call->args[1].recordTexts[0] == "GENERIC_THANKS";
+  });
+  ASSERT_NE(thanks, calls.end()) << "no thanks in the frame of the Back";
+  const int menuPrompts[] = {world().prompts.FindByText("Select")->id,
+                             world().prompts.FindByText("Back")->id};
+  const auto onAMenuPrompt = [&](const sim::LoggedCall* call) {
+    return call->Name().rfind("HUD::_UI_PROMPT_", 0) == 0 &&
+           std::find(std::begin(menuPrompts), std::end(menuPrompts), call->Int(0)) !=
+               std::end(menuPrompts);
+  };
+  EXPECT_EQ(std::find_if(thanks, calls.end(), onAMenuPrompt), calls.end())
+      << "a call on the menu's prompts after the thanks";
+  const auto hours = std::find_if(calls.begin(), calls.end(), [](const sim::LoggedCall* call) {
+    return call->Is("CLOCK::GET_CLOCK_HOURS");
+  });
+  EXPECT_GT(hours, thanks) << "the trading hours are read after the thanks";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The road of one purchase, from walking up to the seller to walking away.
+#include <tuple>
+
 #include "sim/NameHash.h"
 #include "tests/endtoend/SellerGame.h"
 
@@ -10,6 +12,11 @@ using simtest::HashOf;
 using simtest::Only;
 
 class PurchaseRoadTest : public simtest::SellerGameTest {};
+
+// An offset from the seller, in his own axes, as a failure prints it.
+std::tuple<float, float, float> Offset(const sim::Position& offset) {
+  return {offset.x, offset.y, offset.z};
+}
 
 bool ToastSays(const sim::World& world, const std::string& text) {
   for (const sim::Toast& toast : world.notifications.toasts()) {
@@ -111,7 +118,9 @@ TEST_F(PurchaseRoadTest, RepeatedPurchasesLeaveNoScriptCameraBehind) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->type, sim::NameHash("DEFAULT_SCRIPTED_CAMERA"));
     EXPECT_EQ(camera->attachedTo, scene.Seller()->handle);
+    EXPECT_EQ(Offset(camera->attachOffset), Offset({0.101f, 1.358f, 0.5381f}));
     EXPECT_EQ(camera->pointedAt, scene.Seller()->handle);
+    EXPECT_EQ(Offset(camera->pointOffset), Offset({0.2912f, -1.6309f, 0.3644f}));
     EXPECT_EQ(camera->fieldOfView, 37.0f);
     Select();
     Back();

@@ -41,15 +41,19 @@ defined_at() {
   [ "$(grep -c '' <<<"$found")" -eq 1 ] && cut -d: -f1,2 <<<"$found"
 }
 
+# A symbolize run takes a second; one still running after this many seconds,
+# however busy the machine, hangs.
+hang_limit=300
+
 # run NAME STDIN_FILE ARGS...: symbolize with a time limit; sets out, err, status.
 run() {
   local name=$1 input=$2
   shift 2
   status=0
-  timeout 30 "$symbolize" "$@" <"$input" >"$scratch/out" 2>"$scratch/err" || status=$?
+  timeout "$hang_limit" "$symbolize" "$@" <"$input" >"$scratch/out" 2>"$scratch/err" || status=$?
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
-  [ "$status" -ne 124 ] || fail "$name: symbolize did not end within 30 s"
+  [ "$status" -ne 124 ] || fail "$name: symbolize did not end within $hang_limit s"
   if grep -E ': line [0-9]+: |command not found|unbound variable|syntax error' <<<"$err"; then
     fail "$name: a shell error (above)"
   fi

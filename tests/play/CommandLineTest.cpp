@@ -30,7 +30,6 @@ class PlayCommand : public ::testing::Test {
       for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         unsetenv(display);
       for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-      alarm(30);  // one that would play on, refusing nothing, ends the test
     }));
   }
 

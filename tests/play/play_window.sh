@@ -3,12 +3,16 @@
 # with real X key events: walk up to the seller, lock on to him with the right
 # mouse button, hold E, Down, Enter, Esc, and
 # quit (Ctrl+Q) or interrupt it (SIGINT), recording the session. Then:
-#   - the window showed the menu: the selection frame is red around the first
-#     row after the hold, and around the second after Down;
-#   - the recorded run, replayed by newspaper-sim, names the granted paper and
-#     the 25 cents taken;
+#   - the menu opened after the hold and the selection moved after Down (the
+#     menu's sounds for them, in the live session's native calls);
+#   - the window shows what the program drew: paused, its pixels are those of
+#     the program's own snapshot;
+#   - the recorded run, replayed by newspaper-sim, buys the second row's
+#     paper: it names the granted paper and the 25 cents taken;
 #   - the replay makes the same native calls, frame by frame, as the live session.
-# Every wait is for a condition, with a time limit.
+# Every wait is for an event the program writes (its calls, its recording, its
+# output), with a time limit only a hang reaches; none looks at the menu's
+# colours or layout, which other tests pin.
 #   play_window.sh NEWSPAPER_PLAY NEWSPAPER_SIM WORK_DIR quit|interrupt
 set -euo pipefail
 
@@ -25,7 +29,7 @@ cd "$work"
 # Without a display the program says so and ends at once (status 2), rather
 # than playing on in a window nobody sees.
 no_display=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$play" >no-display.out 2>&1 || no_display=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout "$limit" "$play" >no-display.out 2>&1 || no_display=$?
 [ "$no_display" -eq 2 ] || fail "newspaper-play without a display ended with $no_display: $(cat no-display.out)"
 grep -q "newspaper-play: no display: set DISPLAY or run under xvfb-run" no-display.out ||
   fail "newspaper-play without a display: $(cat no-display.out)"
@@ -38,18 +42,6 @@ player=$!
 
 find_window
 
-# The selection frame's red (the game's selection red) at a pixel of the window.
-frame_red_at() {
-  import -window "$window" shot.png 2>/dev/null || return 1
-  local pixel
-  pixel=$(convert shot.png -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p')
-  read -r r g b <<<"$pixel"
-  [ "${r:-0}" -gt 190 ] && [ "$r" -lt 215 ] && [ "$g" -lt 12 ] && [ "$b" -lt 12 ]
-}
-# At 1920 x 1080 the frame's left piece is centred at x 87, around row 1 at
-# y 269; the rows are 54 pixels apart.
-first_row_framed() { frame_red_at 87 269; }
-second_row_framed() { frame_red_at 87 323 && ! frame_red_at 87 269; }
 in_calls() { grep -qF "$1" live-calls.txt 2>/dev/null; }
 recorded() { grep -qx "$1" session.scenario 2>/dev/null; }
 
@@ -59,12 +51,22 @@ xdotool keyup w
 xdotool mousedown 3  # the right mouse button, held: the player locks on to the seller
 wait_for "the lock-on is recorded" recorded "focus"
 xdotool keydown e
-wait_for "the menu opens on the first row" first_row_framed
+wait_for "the menu opens" in_calls 'AUDIO::PLAY_SOUND_FRONTEND("MENU_ENTER", "HUD_PLAYER_MENU"'
 xdotool keyup e
 xdotool mouseup 3
 xdotool key Down
-wait_for "the selection moves to the second row" second_row_framed
-cp shot.png menu.png
+wait_for "the selection moves down a row" in_calls 'AUDIO::PLAY_SOUND_FRONTEND("NAV_DOWN"'
+# The window shows the very picture the program drew: paused, the window's
+# pixels and the program's snapshot of the picture (F12) are the same.
+xdotool key p F12
+wait_for "the snapshot is taken" grep -q '^newspaper-play: snapshot ' play.out
+snapshot=$(sed -n 's/^newspaper-play: snapshot //p' play.out | head -n 1)
+shows_the_snapshot() {
+  import -window "$window" shot.png 2>/dev/null &&
+    [ "$(compare -metric AE shot.png "$snapshot" null: 2>&1)" = 0 ]
+}
+wait_for "the window shows the picture drawn" shows_the_snapshot
+xdotool key p
 xdotool key Return
 wait_for "the purchase takes the cash" in_calls "MONEY::_MONEY_DECREMENT_CASH_BALANCE(25)"
 xdotool key Escape

@@ -3,7 +3,10 @@
 # condition with a time limit. Expects $player to hold newspaper-play's
 # process id once it is started.
 
-limit=60  # seconds any one condition may take to come true
+# Seconds any one condition may take to come true: far past what the slowest
+# takes on a busy machine under the sanitizers, so that only a hang reaches
+# it, and below ctest's limit, so that the failure names the condition.
+limit=300
 xvfb=""
 player=""
 cleanup() {
@@ -42,15 +45,19 @@ start_x() {
   export DISPLAY=":$(head -n 1 display.txt)"
 }
 
-# find_window: waits for newspaper-play's window and gives it the keyboard; sets $window.
+# find_window: waits for newspaper-play's window and gives it the keyboard;
+# sets $window. SDL may make the window anew while it sets up the drawing, so
+# the window is looked for once the program says it plays (play.out), and
+# again each time it is given the keyboard.
 find_window() {
-  window_found() {
+  playing() {
     kill -0 "$player" 2>/dev/null || fail "newspaper-play ended early"
-    xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null
+    grep -q '^newspaper-play: playing' play.out 2>/dev/null
   }
-  wait_for "the window opens" window_found
-  window=$(head -n 1 window.txt)
+  wait_for "newspaper-play says it plays" playing
   focused() {
+    xdotool search --name '^Newspaper Seller .* simulator$' >window.txt 2>/dev/null || return 1
+    window=$(head -n 1 window.txt)
     xdotool windowfocus "$window" 2>/dev/null
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
   }

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kFramesToFill = 31;  // 31 frames of 33 ms: the first past 1000 ms
+constexpr int kFramesToFill = 31;      // 31 frames of 33 ms: the first past 1000 ms
+constexpr int kWholeFramesHold = 990;  // 30 frames of 33 ms exactly
 
 class PromptHoldTest : public simtest::SimTest {
  protected:
@@ -23,11 +24,11 @@ class PromptHoldTest : public simtest::SimTest {
     return NativeCall<Result>(sim::NativeHashOf(name), args...);
   }
 
-  // "Buy Paper" on INPUT_ENTER, a 1000 ms hold, shown and enabled.
-  std::int32_t MakeHoldPrompt() {
+  // "Buy Paper" on INPUT_ENTER, a hold of 1000 ms unless told, shown and enabled.
+  std::int32_t MakeHoldPrompt(int holdMilliseconds = 1000) {
     const auto id = Call<std::int32_t>("HUD::_UI_PROMPT_REGISTER_BEGIN");
     Call("HUD::_UI_PROMPT_SET_CONTROL_ACTION", id, enter);
-    Call("HUD::_UI_PROMPT_SET_HOLD_MODE", id, 1000);
+    Call("HUD::_UI_PROMPT_SET_HOLD_MODE", id, holdMilliseconds);
     Call("HUD::_UI_PROMPT_REGISTER_END", id);
     return id;
   }
@@ -66,6 +67,7 @@ TEST_F(PromptHoldTest, TheAnswerStaysTrueWhileHeldAndTheHoldStartsAgainOnceLetGo
     const char* name;
     std::string pattern;
     std::vector<int> completed;
+    int holdMilliseconds = 1000;
   };
   const Case cases[] = {
       {"let go just as it fills", Held(kFramesToFill) + Free(5), {kFramesToFill - 1}},
@@ -76,10 +78,11 @@ TEST_F(PromptHoldTest, TheAnswerStaysTrueWhileHeldAndTheHoldStartsAgainOnceLetGo
       {"completed, let go, held again: a second hold from empty",
        Held(kFramesToFill) + Free(1) + Held(kFramesToFill),
        {kFramesToFill - 1, 2 * kFramesToFill}},
+      {"a hold of whole frames fills in its last frame", Held(31), From(29, 2), kWholeFramesHold},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::int32_t prompt = MakeHoldPrompt();
+    const std::int32_t prompt = MakeHoldPrompt(c.holdMilliseconds);
     EXPECT_EQ(Play(prompt, c.pattern), c.completed);
     EXPECT_EQ(world().prompts.Find(prompt)->holdCompletions, static_cast<int>(c.completed.size()))
         << "one completion counted for each frame told";
@@ -164,6 +167,34 @@ TEST_F(TargetGroupTest, ThePedGoneTakesHisPromptsOffScreen) {
   world().peds.Remove(ped);
   EXPECT_FALSE(OnScreen());
   EXPECT_EQ(world().lockOn.MissOf(ped), sim::LockOnMiss::Gone);
+}
+
+TEST_F(TargetGroupTest, TheNearestOfTwoPedsInRangeTakesTheLockOnWhicheverWasMadeFirst) {
+  // The fixture's ped stands at 0, made first; another at 9, made after.
+  const std::int32_t other =
+      Call<std::int32_t>("PED::CREATE_PED", sim::NameHash("a_m_m_NvoTownfolk01"), 9.0f, 0.0f, 0.0f,
+                         270.0f, 0, 0, 0, 0);
+  ASSERT_NE(other, 0);
+  struct Case {
+    const char* name;
+    float playerAt;
+    bool firstIsNearer;
+  };
+  const Case cases[] = {
+      {"3 from the first made, 6 from the other", 3.0f, true},
+      {"6 from the first made, 3 from the other", 6.0f, false},
+  };
+  world().controls.HoldDown(sim::kInteractLockOn);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandAt(c.playerAt);
+    const std::int32_t nearer = c.firstIsNearer ? ped : other;
+    const std::int32_t farther = c.firstIsNearer ? other : ped;
+    ASSERT_NE(world().lockOn.Target(), nullptr);
+    EXPECT_EQ(world().lockOn.Target()->handle, nearer);
+    EXPECT_EQ(world().lockOn.MissOf(farther), sim::LockOnMiss::NearerPed);
+    EXPECT_EQ(OnScreen(), c.firstIsNearer) << "the prompt is in the first ped's group";
+  }
 }
 
 TEST(LockOnControl, IsTheGamesInteractLockOn) {

@@ -2,15 +2,39 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <thread>
 
 #include "tests/support/FileText.h"
 
 namespace testsupport {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Whether the process `pid`, a child of ours, ends within `limit`: its pidfd
+// becomes readable when it does, so this waits for the end itself.
+bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (process < 0) return true;  // not ours to watch: wait4 says what became of it
+  pollfd ended{.fd = process, .events = POLLIN, .revents = 0};
+  int ready = 0;
+  do {
+    ready = poll(&ended, 1, static_cast<int>(limit.count()));
+  } while (ready < 0 && errno == EINTR);
+  close(process);
+  return ready != 0;
+}
+
+}  // namespace
 
 ProgramFolder::ProgramFolder(const std::string& prefix)
     : root_(fs::temp_directory_path() /
@@ -22,12 +46,16 @@ ProgramFolder::ProgramFolder(const std::string& prefix)
 }
 
 ProgramFolder::~ProgramFolder() {
+  for (const auto& [pid, command] : commands_) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
   std::error_code ignored;
   fs::remove_all(root_, ignored);
 }
 
 pid_t ProgramFolder::Start(const std::string& program, const std::vector<std::string>& args,
-                           const std::function<void()>& inChild) const {
+                           const std::function<void()>& inChild) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(work_.c_str()) != 0) _exit(126);
@@ -42,10 +70,19 @@ pid_t ProgramFolder::Start(const std::string& program, const std::vector<std::st
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  std::string command = program;
+  for (const std::string& arg : args) command += " " + arg;
+  commands_[pid] = command;
   return pid;
 }
 
-ProgramOutcome ProgramFolder::Wait(pid_t pid) const {
+ProgramOutcome ProgramFolder::Wait(pid_t pid) {
+  if (!EndsWithin(pid, kProgramHangLimit)) {
+    ADD_FAILURE() << commands_[pid] << ": still running after " << kProgramHangLimit.count()
+                  << " minutes, taken to hang; killed";
+    kill(pid, SIGKILL);
+  }
+  commands_.erase(pid);
   ProgramOutcome outcome;
   int status = 0;
   rusage usage{};
@@ -56,6 +93,24 @@ ProgramOutcome ProgramFolder::Wait(pid_t pid) const {
   outcome.out = ReadFile(root_ / "stdout");
   outcome.err = ReadFile(root_ / "stderr");
   return outcome;
+}
+
+bool ProgramFolder::WaitUntil(pid_t pid, const std::function<bool()>& ready,
+                              const std::string& what) {
+  const auto giveUp = std::chrono::steady_clock::now() + kProgramHangLimit;
+  while (!ready()) {
+    siginfo_t ended{};
+    // Asks without taking the end from Wait.
+    if (waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
+      return false;
+    if (std::chrono::steady_clock::now() > giveUp) {
+      ADD_FAILURE() << commands_[pid] << ": not " << what << " after " << kProgramHangLimit.count()
+                    << " minutes, taken to hang";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 std::map<std::string, std::string> ProgramFolder::Tree() const {

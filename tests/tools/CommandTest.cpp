@@ -6,23 +6,24 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cairo.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "preview/WorldPanel.h"
 #include "sim/Host.h"
 #include "sim/World.h"
+#include "tests/support/BuildSpeed.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tools/newspaper-sim/OutputFolder.h"
@@ -30,6 +31,7 @@
 #include "tools/scenario/FolderLock.h"
 #include "tools/scenario/InputNames.h"
 #include "tools/scenario/OwnFiles.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -41,6 +43,26 @@ using Outcome = testsupport::ProgramOutcome;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// How far the process `pid` has read `file`, as the kernel keeps it for the
+// file it has open; none while it has no such file open.
+std::optional<std::uintmax_t> ReadingAt(pid_t pid, const fs::path& file) {
+  const fs::path process = "/proc/" + std::to_string(pid);
+  std::error_code error;
+  const fs::path wanted = fs::canonical(file, error);
+  for (fs::directory_iterator open(process / "fd", error), end; !error && open != end;
+       open.increment(error)) {
+    std::error_code gone;
+    if (fs::read_symlink(open->path(), gone) != wanted) continue;
+    std::ifstream info(process / "fdinfo" / open->path().filename());
+    std::string key;
+    std::uintmax_t at = 0;
+    while (info >> key) {
+      if (key == "pos:" && info >> at) return at;
+    }
+  }
+  return std::nullopt;
 }
 
 // Makes the program about to be started keep user id 0 but gain no
@@ -80,6 +102,11 @@ class Command : public ::testing::Test {
   }
 
   std::map<std::string, std::string> Tree() const { return folder_.Tree(); }
+
+  // The folder the run started as `pid` writes into until it is done.
+  fs::path StagingOf(pid_t pid) const {
+    return work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
+  }
 
   // A finished run in work/out: one picture, its transcript and calls.
   void EarlierRun() {
@@ -443,13 +470,16 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
     const auto before = Tree();
     const pid_t pid = Start({"--out", "out", "long.scenario"});
     // Stopped once the run is writing into its staging folder.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    const fs::path staging = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
-    while (!(fs::exists(staging / "calls.txt") && fs::file_size(staging / "calls.txt") > 0) &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(fs::exists(staging)) << "the run never started writing";
+    const fs::path calls = StagingOf(pid) / "calls.txt";
+    ASSERT_TRUE(folder_.WaitUntil(
+        pid,
+        [&] {
+          std::error_code absent;
+          const std::uintmax_t size = fs::file_size(calls, absent);
+          return !absent && size > 0;
+        },
+        "writing its calls"))
+        << "ended before it wrote a call: " << Wait(pid).err;
     kill(pid, signal);
     const Outcome outcome = Wait(pid);
     EXPECT_EQ(outcome.signal, signal)
@@ -460,31 +490,58 @@ TEST_F(Command, StoppedMidwayItLeavesTheOldOutputAsItWas) {
 }
 
 TEST_F(Command, AScenarioCutShortWhileItRunsFailsTheRunAndLeavesTheOutputAsItWas) {
-  ASSERT_NO_FATAL_FAILURE(EarlierRun());
-  // The steps after the first wait lie beyond what is read ahead of it.
-  const std::string start = "place 1000\nwait 100000\n";
-  std::string text = start;
-  for (int i = 0; i < 1000; ++i) text += "# a comment that takes room in the file\n";
-  WriteFile(work_ / "cut.scenario", text + "wait 1\nsnapshot late\n");
-  const auto before = Tree();
-  const pid_t pid = Start({"--out", "out", "cut.scenario"});
-  const fs::path staging = work_ / "out" / (".newspaper-sim-staging-" + std::to_string(pid));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!fs::exists(staging / "calls.txt") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_TRUE(fs::exists(staging)) << "the run never started";
-  fs::resize_file(work_ / "cut.scenario", start.size());
-  const Outcome outcome = Wait(pid);
-  EXPECT_EQ(outcome.exitStatus, 1);
-  EXPECT_TRUE(Has(outcome.err,
-                  "cut.scenario: changed while it ran (4 steps when checked, 2 when "
-                  "run); run it again"))
-      << outcome.err;
-  fs::remove(work_ / "cut.scenario");
-  auto after = Tree();
-  auto expected = before;
-  expected.erase("cut.scenario");
-  EXPECT_EQ(after, expected) << "the earlier run is as it was";
+  // The run is stopped in its first wait and the file cut short meanwhile.
+  // The wait takes this build about a second; should the run get through it
+  // before it is stopped, it is tried again with a longer one.
+  const int firstWait = 30000 / testsupport::kBuildSlowdown;
+  for (const int frames : {firstWait, 10 * firstWait, simcmd::kMostFramesInAStep}) {
+    SCOPED_TRACE("a first wait of " + std::to_string(frames) + " frames");
+    fs::remove_all(work_ / "out");
+    ASSERT_NO_FATAL_FAILURE(EarlierRun());
+    // The steps after the first wait lie beyond what is read ahead of it.
+    const std::string start = "place 1000\nwait " + std::to_string(frames) + "\n";
+    std::string text = start;
+    for (int i = 0; i < 1000; ++i) text += "# a comment that takes room in the file\n";
+    const std::uintmax_t lastSteps = text.size();
+    const fs::path scenario = work_ / "cut.scenario";
+    WriteFile(scenario, text + "wait 1\nsnapshot late\n");
+    const auto before = Tree();
+    const pid_t pid = Start({"--out", "out", "cut.scenario"});
+    // Checked (its staging folder is made only then) and running, its last
+    // steps not yet read: the wait is all it can be doing.
+    const auto inTheWait = [&] {
+      const std::optional<std::uintmax_t> at = ReadingAt(pid, scenario);
+      return fs::exists(StagingOf(pid) / "calls.txt") && at && *at < lastSteps;
+    };
+    if (!folder_.WaitUntil(pid, inTheWait, "in its first wait")) {
+      const Outcome through = Wait(pid);
+      ASSERT_EQ(through.exitStatus, 0) << "ended in the first wait: " << through.err;
+      continue;
+    }
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    // Stopped, or ended meanwhile; an end is left for Wait to take.
+    siginfo_t stopped{};
+    ASSERT_EQ(waitid(P_PID, pid, &stopped, WSTOPPED | WEXITED | WNOWAIT), 0);
+    if (stopped.si_code != CLD_STOPPED || !inTheWait()) {
+      kill(pid, SIGKILL);
+      Wait(pid);
+      continue;
+    }
+    fs::resize_file(scenario, start.size());
+    kill(pid, SIGCONT);
+    const Outcome outcome = Wait(pid);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_TRUE(Has(outcome.err,
+                    "cut.scenario: changed while it ran (4 steps when checked, 2 when "
+                    "run); run it again"))
+        << outcome.err;
+    fs::remove(scenario);
+    auto expected = before;
+    expected.erase("cut.scenario");
+    EXPECT_EQ(Tree(), expected) << "the earlier run is as it was";
+    return;
+  }
+  FAIL() << "the run got through every first wait before it could be stopped";
 }
 
 TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
@@ -618,6 +675,14 @@ TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
 
 // ---- Memory ---------------------------------------------------------------
 
+// A resident size means what it does here only in the plain build, the one
+// people run. The sanitizers' allocator keeps each freed block aside for a
+// while and pads every block, so a process's size there follows how much it
+// has freed, and their checks make the long runs that show a growth take
+// many minutes. What the sanitizers do check, memory never freed, their leak
+// checker sees in every test of that build.
+#if !NS_SANITIZED_BUILD
+
 TEST_F(Command, MemoryStaysFlatHoweverManyFramesRun) {
   // Standing at the seller's spot, where every frame draws and calls the most.
   WriteFile(work_ / "short.scenario", "place 0\nwait 3000\n");
@@ -652,5 +717,6 @@ TEST_F(Command, MemoryStaysFlatHoweverManyStepsRun) {
   EXPECT_LT(many.maxResidentKb - few.maxResidentKb, 16 * 1024)
       << "few " << few.maxResidentKb << " kB, many " << many.maxResidentKb << " kB";
 }
+#endif
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST(ScenarioFile, AByteOrderMarkAtTheStartIsSkipped) {
   EXPECT_EQ(parsed.script.steps[0].count, 3);
 }
 
+TEST(ScenarioFile, LinesEndedTheWindowsWayReadAsLines) {
+  const simcmd::ParsedScript parsed = ParseScenario("wait 1\r\nwait 2\r\n", "notepad.scenario");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->Text();
+  ASSERT_EQ(parsed.script.steps.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(parsed.script.steps[i].kind, StepKind::Wait);
+    EXPECT_EQ(parsed.script.steps[i].count, i + 1);
+    EXPECT_EQ(parsed.script.steps[i].line, i + 1);
+  }
+}
+
 TEST(ScenarioFile, CompletingAMissionThatUnlocksNothingOrTooLateIsWarnedOf) {
   const simcmd::ParsedScript parsed =
       ParseScenario("complete mar1\ncomplete MAR9\nwait 1\ncomplete FIN2\n", "missions.scenario");
