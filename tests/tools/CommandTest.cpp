@@ -579,6 +579,11 @@ TEST_F(Command, TheDefaultPluginIsFoundBesideTheProgramWhereverTheBuildIs) {
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
 }
 
+// A purchase at the seller, from the start of a game.
+constexpr const char* kBuyOne =
+    "complete MAR1\ntime 10:00\nplace 2\nfocus\nhold-prompt \"Buy Paper\"\nunfocus\n"
+    "press Enter\nwait 5\npress Backspace\nwait 2\n";
+
 TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   WriteFile(work_ / "one.scenario", "place 100\nwait 1\nsnapshot one\n");
   Outcome outcome = Run({"--out", "out", "one.scenario"});
@@ -592,6 +597,65 @@ TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   outcome = Run({"--out", "out"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
   EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 9 pictures.")) << outcome.out;
+}
+
+// The sums are the whole run's: a restart starts a fresh game, and what the
+// games before it bought still counts, as in a recording with F5 in it.
+TEST_F(Command, TheSummaryCountsTheGamesBeforeARestartToo) {
+  struct Case {
+    const char* what;
+    std::string steps;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"a purchase, then a restart", std::string(kBuyOne) + "restart\nplace 2\nwait 3\n",
+       "Ran run.scenario: 45 frames, 1 paper bought, $0.25 spent, 0 pictures."},
+      {"a purchase in each of two games", std::string(kBuyOne) + "restart\n" + kBuyOne,
+       "2 papers bought, $0.50 spent"},
+      {"a restart before the purchase", std::string("place 50\nwait 3\nrestart\n") + kBuyOne,
+       "1 paper bought, $0.25 spent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(work_ / "run.scenario", c.steps);
+    const Outcome outcome = Run({"--out", "out", "run.scenario"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_TRUE(Has(outcome.out, c.summary)) << outcome.out;
+  }
+}
+
+// The transcript tells the steps in the order they ran, each at the frame it
+// ran in: a step between a frame and the snapshot of it comes before the
+// snapshot, and a restart before the fresh game's frames, which count from 0.
+TEST_F(Command, TheTranscriptTellsTheStepsInTheOrderTheyRan) {
+  WriteFile(work_ / "run.scenario",
+            std::string(kBuyOne) + "focus\nsnapshot after\nrestart\n" + kBuyOne + "wait 1\n");
+  const Outcome outcome = Run({"--out", "out", "run.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  const std::string transcript = ReadFile(work_ / "out" / "transcript.txt");
+  int lastLine = 0;
+  std::istringstream lines(transcript);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("(line ");
+    if (!Has(line, "    > ") || at == std::string::npos) continue;
+    const int number = std::atoi(line.c_str() + at + 6);
+    EXPECT_EQ(number, lastLine + 1) << line << "\n" << transcript;
+    lastLine = number;
+  }
+  EXPECT_EQ(lastLine, 24) << "every step is told";
+  EXPECT_TRUE(Has(transcript,
+                  "    > focus    (line 11)\n    > snapshot after    (line 12) -> "
+                  "01-after.png, a picture of frame 41\n"))
+      << transcript;
+  // The fresh game's first frame comes after the restart, and its purchase
+  // is told as the first game's was.
+  const std::size_t restart = transcript.find("> restart    (line 13) -> a fresh game");
+  ASSERT_NE(restart, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("\nframe 0 ", restart), std::string::npos) << transcript;
+  const std::size_t secondPurchase = transcript.find("cash $100.00 -> $99.75", restart);
+  EXPECT_NE(secondPurchase, std::string::npos) << transcript;
+  EXPECT_FALSE(Has(transcript.substr(restart), "is gone (the game removed him)"))
+      << "the fresh game's world is not compared with the one before";
 }
 
 TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {

@@ -47,10 +47,12 @@ class Run {
       }
       if (step.kind == StepKind::Snapshot) {
         if (!TakeSnapshot(step)) break;
-        transcript_.StepStarts(step, game_.frame() - 1, result_.snapshots.back().fileName);
+        transcript_.Snapshot(step, game_.frame() - 1, result_.snapshots.back().fileName);
         continue;
       }
       transcript_.StepStarts(step, game_.frame());
+      // A restart throws the game's world away: what it bought is counted first.
+      if (step.kind == StepKind::Restart) CountTheGame();
       if (!game_.Do(step)) {
         Fail(step, game_.failure()->why);
         break;
@@ -64,8 +66,7 @@ class Run {
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
     game_.WriteOutCalls();
     result_.framesRun = game_.framesRunInAll();
-    result_.papersBought = static_cast<int>(world().inventory.added().size());
-    for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
+    CountTheGame();
     return std::move(result_);
   }
 
@@ -82,6 +83,12 @@ class Run {
               AnimationFrame(frame);
             },
         .note = [this](std::string note) { transcript_.Note(game_.frame() - 1, std::move(note)); }};
+  }
+
+  // Adds what the game now running bought to the run's sums.
+  void CountTheGame() {
+    result_.papersBought += static_cast<int>(world().inventory.added().size());
+    for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
   }
 
   bool Fail(const Step& step, std::string message) {

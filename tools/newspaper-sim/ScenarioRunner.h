@@ -46,6 +46,7 @@ struct RunResult {
   std::string transcript;  // when no transcript sink was given; without a calls sink, the
                            // calls stay in the simulated host's log
   int framesRun = 0;
+  // In every game of the run, the games before a restart too.
   int papersBought = 0;  // items the inventory took
   std::int32_t cashSpentCents = 0;
   // A step that could not be carried out (its line, and why); nothing of the
