@@ -16,19 +16,12 @@
 namespace simcmd {
 namespace {
 
-// Pictures are numbered with as many digits as the last one needs, at least
-// two, so that their names sort in the order taken.
-int NumberWidth(long long pictures) {
-  return std::max(2, static_cast<int>(std::to_string(pictures).size()));
-}
-
 class Run {
  public:
   Run(const StepFeed& steps, const std::string& pluginPath, const RunSinks& sinks)
       : steps_(steps),
         sinks_(sinks),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
-        numberWidth_(NumberWidth(steps.snapshots)),
         game_({.pluginPath = pluginPath,
                .calls = sinks.calls,
                .keepCalls = sinks.calls == nullptr,
@@ -117,9 +110,9 @@ class Run {
     const int frame = game_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     auto image = std::make_unique<preview::Image>(Picture(frame, caption));
-    char number[24];
-    std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
-    result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
+    const auto number = static_cast<long long>(result_.snapshots.size()) + 1;
+    result_.snapshots.push_back(
+        {step.name, PictureFileName(number, steps_.snapshots, step.name), frame, std::move(image)});
     if (!sinks_.picture) return true;
     std::string problem;
     if (!sinks_.picture(result_.snapshots.back(), problem)) return Fail(step, problem);
@@ -131,13 +124,19 @@ class Run {
   const RunSinks& sinks_;
   std::ostringstream transcriptText_;
   Transcript transcript_;
-  const int numberWidth_;
   RunResult result_;
   std::string animationProblem_;  // the frame sink refused a frame
   GameSession game_;              // last: its hooks write into the transcript
 };
 
 }  // namespace
+
+std::string PictureFileName(long long number, long long pictures, const std::string& name) {
+  const int width = std::max(2, static_cast<int>(std::to_string(pictures).size()));
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%0*lld-", width, number);
+  return digits + name + ".png";
+}
 
 StepFeed FeedOf(const Script& script) {
   const auto snapshots =

@@ -54,6 +54,11 @@ struct RunResult {
   std::optional<ScriptError> error;
 };
 
+// "03-page-opened.png": the file of the `number`-th of `pictures` pictures,
+// numbered with as many digits as the last one needs, at least two, so that
+// their names sort in the order taken.
+std::string PictureFileName(long long number, long long pictures, const std::string& name);
+
 // The steps of a run, handed over one at a time, so that a run of a
 // million steps keeps no more of them than one of ten.
 struct StepFeed {
