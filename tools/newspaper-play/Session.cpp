@@ -15,6 +15,7 @@
 #include "sim/NameHash.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
+#include "tools/scenario/DanglingLink.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
 #include "tools/scenario/ScenarioFile.h"
@@ -151,6 +152,55 @@ std::string NotOurs(const std::string& option, const std::string& file, bool for
   return refusal ? option + " " + *refusal : "";
 }
 
+// A file is written into a folder that is there: found before a window
+// opens, not when the file is first written.
+std::string NoFolderFor(const std::string& option, const std::string& file) {
+  const fs::path folder = fs::path(file).parent_path();
+  std::error_code error;
+  if (file.empty() || folder.empty() || fs::is_directory(folder, error)) return "";
+  if (const auto dangling = simcmd::DanglingLinkOn(file))
+    return option + " " + simcmd::Escaped(file) + ": " + *dangling;
+  return option + " " + simcmd::Escaped(file) + ": there is no folder " +
+         simcmd::Escaped(folder.string()) + " to write it in";
+}
+
+// "my-2.scenario" for "my.scenario": the first such name beside it that
+// nothing has; empty when none of the first few is free.
+std::string FreeNameBeside(const fs::path& path) {
+  constexpr int kNamesTried = 1000;
+  for (int number = 2; number < kNamesTried; ++number) {
+    fs::path free = path;
+    free.replace_filename(path.stem().string() + "-" + std::to_string(number) +
+                          path.extension().string());
+    std::error_code error;
+    if (fs::symlink_status(free, error).type() == fs::file_type::not_found) return free.string();
+  }
+  return "";
+}
+
+// A recording is a session the user played: never replaced without --force,
+// not even one this program wrote.
+std::string RecordingProblem(const std::string& file, bool force) {
+  if (file.empty() || force) return "";
+  if (const auto dangling = simcmd::DanglingLinkOn(file)) return NotOurs("--record", file, force);
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file, error))) return "";
+  const simcmd::OwnMark mark(
+      fs::path(file).parent_path().empty() ? fs::path(".") : fs::path(file).parent_path(),
+      kProgram);
+  const std::string name = fs::path(file).filename().string();
+  const std::string held = !fs::is_regular_file(fs::symlink_status(file, error))
+                               ? "is there and is no file newspaper-play wrote"
+                           : mark.IsOurs(name) ? "holds a session recorded before"
+                           : mark.Lists(name)  ? "holds a recording changed since it was made"
+                                               : "is there and was not written by newspaper-play";
+  const std::string free = FreeNameBeside(file);
+  return "--record " + simcmd::Escaped(file) + ": " + held +
+         ", which a new recording does not replace; record to " +
+         (free.empty() ? std::string("another file") : simcmd::Escaped(free) + ", a free name,") +
+         " or add --force to replace it";
+}
+
 // Whether two paths name one file: by device and inode where both are there
 // (a link or another spelling of the same path), else by the path itself.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -162,6 +212,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string SnapshotFolderProblem(const std::string& folder) {
   std::error_code error;
   const std::string shown = "--snapshots " + simcmd::Escaped(folder);
+  if (const auto dangling = simcmd::DanglingLinkOn(folder)) return shown + ": " + *dangling;
   if (!fs::exists(folder, error)) return shown + ": no such folder";
   if (!fs::is_directory(folder, error)) return shown + ": is not a folder";
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
@@ -192,9 +243,11 @@ std::string Session::FileProblem() {
     return "--record " + simcmd::Escaped(options_.recordFile) + " and --calls " +
            simcmd::Escaped(options_.callsFile) + " are one file: give each its own";
   }
-  for (const std::string& problem : {NotOurs("--record", options_.recordFile, options_.force),
-                                     NotOurs("--calls", options_.callsFile, options_.force),
-                                     SnapshotFolderProblem(options_.snapshotDir)}) {
+  for (const std::string& problem :
+       {NoFolderFor("--record", options_.recordFile), NoFolderFor("--calls", options_.callsFile),
+        RecordingProblem(options_.recordFile, options_.force),
+        NotOurs("--calls", options_.callsFile, options_.force),
+        SnapshotFolderProblem(options_.snapshotDir)}) {
     if (!problem.empty()) return problem;
   }
   if (!options_.scenarioFile.empty() && scenarioSteps_.empty() && !ReadScenario()) return error_;

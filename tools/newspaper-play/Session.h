@@ -31,7 +31,7 @@ struct Options {
   std::string callsFile;
   std::string snapshotDir = ".";
   std::string pluginPath;
-  bool force = false;  // replaces a recording or call log that is not this program's own
+  bool force = false;  // replaces a recording, or a call log that is not this program's own
 };
 
 // A step that sets the game up, with where it came from: the option that

@@ -11,6 +11,7 @@
 namespace play {
 
 inline constexpr const char* kWindowTitle = "Newspaper Seller \xe2\x80\x94 simulator";
+inline constexpr const char* kNoDisplay = "no display: set DISPLAY or run under xvfb-run";
 
 // Whether there is no display to open a window on: neither X nor Wayland is
 // named, and no video driver is asked for.
@@ -25,8 +26,8 @@ class Window {
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
-  // SDL found no display and fell back to drawing off screen, where nobody
-  // would see the window.
+  // SDL found no display, or not the one named, and failed or fell back to
+  // drawing off screen, where nobody would see the window; error() names it.
   bool noDisplay() const { return noDisplay_; }
 
   // Shows the picture, scaled to the window.
