@@ -60,6 +60,8 @@ class Command : public ::testing::Test {
       if (withoutRootsRights_ && !DropRootsRightsAtExec()) _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
+      // A make run here is the person's own, not part of a make that runs the tests.
+      for (const char* variable : {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"}) unsetenv(variable);
     });
   }
 
@@ -630,6 +632,36 @@ TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
   const auto sixty = sheetSize(60);
   EXPECT_LT(fortyFour.second, fortyEight.second) << "a row more for four more pictures";
   EXPECT_EQ(sixty, fortyEight);
+}
+
+// make passes no options on, so `make demo` refused says how to go on through make.
+TEST_F(Command, MakeDemoRefusedSaysHowToGoOnThroughMake) {
+  fs::create_directories(work_ / "out");
+  WriteFile(work_ / "out" / "notes.txt", "a user's notes");
+  const auto demo = [this](std::vector<std::string> variables) {
+    std::vector<std::string> args = {"-s", "-C", NS_SOURCE_DIR, "demo-run",
+                                     "DEMO_SIM=" NS_NEWSPAPER_SIM};
+    for (std::string& variable : variables) args.push_back(std::move(variable));
+    return Wait(Start(args, NS_MAKE));
+  };
+  const auto before = Tree();
+  Outcome outcome = demo({"OUT=" + (work_ / "out").string()});
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_TRUE(Has(outcome.err, "holds notes.txt, not written by newspaper-sim")) << outcome.err;
+  EXPECT_TRUE(Has(outcome.err,
+                  "make demo: to go on, give another folder with OUT, as in make "
+                  "demo OUT=/tmp/demo, or write into " +
+                      (work_ / "out").string() + " anyway with make demo FORCE=1"))
+      << outcome.err;
+  EXPECT_EQ(Tree(), before);
+
+  outcome = demo({"OUT=" + (work_ / "elsewhere").string()});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(fs::exists(work_ / "elsewhere" / "animation.webp"));
+  outcome = demo({"OUT=" + (work_ / "out").string(), "FORCE=1"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(fs::exists(work_ / "out" / "contact-sheet.png"));
+  EXPECT_EQ(ReadFile(work_ / "out" / "notes.txt"), "a user's notes");
 }
 
 // ---- The command line -------------------------------------------------------
