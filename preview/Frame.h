@@ -31,7 +31,11 @@ struct Scene {
   bool radarShown = true;
   std::vector<PromptOnScreen> prompts;
   std::string caption;  // e.g. "frame 41  walk to 3"
+  std::string panelTitle = "The world";
   std::vector<PanelSection> panel;
+  // The panel's sections may spread over this many columns before it is
+  // drawn smaller (the play window's help, which covers the view).
+  int mostPanelColumns = 1;
   WorldMap map;  // at the foot of the panel, when shown
 };
 

@@ -28,6 +28,8 @@ constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
 // The name its own files are noted under.
 constexpr const char* kProgram = "newspaper-play";
+// The most columns the help spreads over before it is drawn smaller.
+constexpr int kHelpColumns = 4;
 
 }  // namespace
 
@@ -293,8 +295,8 @@ bool Session::Start() {
   if (options_.missionsByDefault) {
     note_ = preview::PanelSection{
         "Started",
-        {simcmd::EditionMissionNames() + " completed", "from the game's first state,",
-         "the page \"1 of 0\":", "newspaper-play --complete none"}};
+        {"with " + simcmd::EditionMissionNames() + " completed.",
+         "From the game's first state, the page \"1 of 0\": newspaper-play --complete none"}};
   }
   return true;
 }
@@ -494,8 +496,15 @@ FrameToDraw Session::Picture() {
   if (!notice_.empty()) caption += "  " + notice_;
   caption += "  F1: keys";
   frame.scene = preview::DescribeWorld(world, caption, simcmd::ButtonForPrompt);
-  if (note_) frame.scene.panel.push_back(*note_);
-  if (help_) frame.scene.panel = HelpSections();
+  // A note is the developer's news (a reload, why it failed): it heads the panel.
+  if (note_) frame.scene.panel.insert(frame.scene.panel.begin(), *note_);
+  if (help_) {
+    // The help covers the view, in as many columns as it takes to be read whole.
+    frame.scene.panelTitle = "Keys";
+    frame.scene.panel = HelpSections();
+    frame.scene.mostPanelColumns = kHelpColumns;
+    frame.scene.map.shown = false;
+  }
   frame.screen = {static_cast<double>(world.machine.screenWidth),
                   static_cast<double>(world.machine.screenHeight)};
   if (snapshot_) frame.snapshotPath = SnapshotPath();
