@@ -131,10 +131,13 @@ drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y)
 }
 
 Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
-                  ScreenSize screen) {
-  Image image(static_cast<int>(screen.width), static_cast<int>(screen.height));
+                  ScreenSize screen, double scale) {
+  scale = std::clamp(scale, 0.01, 1.0);
+  Image image(std::max(1, static_cast<int>(std::lround(screen.width * scale))),
+              std::max(1, static_cast<int>(std::lround(screen.height * scale))));
   Painter painter(image);
   cairo_t* cr = painter.get();
+  cairo_scale(cr, image.width() / screen.width, image.height() / screen.height);
   PaintView(cr, scene, screen);
   if (scene.radarShown) PaintRadar(cr, screen);
   if (!scene.prompts.empty()) PaintPrompts(cr, scene.prompts, screen);

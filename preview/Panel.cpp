@@ -63,7 +63,8 @@ struct Text {
 class Measure {
  public:
   Measure()
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {}
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+        cr_(cairo_create(surface_)) {}
   ~Measure() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
@@ -296,8 +297,9 @@ void SetColour(cairo_t* cr, const Laid& laid, std::size_t text) {
 
 PanelLayout LayOutPanel(const Scene& scene, ScreenSize screen) {
   const Laid laid = Lay(scene, screen);
-  PanelLayout layout{laid.left, laid.top, laid.width * laid.scale, laid.height * laid.scale,
-                     laid.scale, laid.columns, {}};
+  PanelLayout layout{
+      laid.left,    laid.top, laid.width * laid.scale, laid.height * laid.scale, laid.scale,
+      laid.columns, {}};
   for (const Placed& placed : laid.placed) {
     const Text& text = laid.texts[placed.text];
     layout.texts.push_back({text.text, laid.left + placed.x * laid.scale,

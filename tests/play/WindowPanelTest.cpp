@@ -27,9 +27,9 @@ struct Screen {
 
 // From the smallest screen the window takes to the largest, and the odd shapes between.
 constexpr Screen kScreens[] = {
-    {320, 240, false},  {640, 480, false},   {1280, 720, false},  {1366, 768, true},
-    {1600, 900, true},  {1920, 1080, true},  {2560, 1440, true},  {3840, 2160, true},
-    {7680, 4320, true}, {7680, 240, false},  {320, 4320, false},
+    {320, 240, false},  {640, 480, false},  {1280, 720, false}, {1366, 768, true},
+    {1600, 900, true},  {1920, 1080, true}, {2560, 1440, true}, {3840, 2160, true},
+    {7680, 4320, true}, {7680, 240, false}, {320, 4320, false},
 };
 
 class WindowPanel : public ::testing::TestWithParam<Screen> {
@@ -92,8 +92,9 @@ class WindowPanel : public ::testing::TestWithParam<Screen> {
       std::vector<std::string> texts = {section.heading};
       texts.insert(texts.end(), section.lines.begin(), section.lines.end());
       for (const std::string& text : texts) {
-        const auto found = std::find_if(layout.texts.begin(), layout.texts.end(),
-                                        [&](const preview::PanelText& t) { return t.text == text; });
+        const auto found =
+            std::find_if(layout.texts.begin(), layout.texts.end(),
+                         [&](const preview::PanelText& t) { return t.text == text; });
         EXPECT_NE(found, layout.texts.end()) << "\"" << text << "\" is not in the panel";
       }
     }
@@ -147,9 +148,9 @@ TEST_P(WindowPanel, TheWorldWithTheWindowsNotesFitsWhole) {
   ExpectWhole(session_->Picture().scene.panel);
 
   // As the window says it when the watch finds a build it cannot load.
-  session_->Note("The rebuilt plug-in cannot be loaded",
-                 "the one before runs on: " + (folder_ / "NewspaperSeller.so").string() +
-                     ": file too short");
+  session_->Note(
+      "The rebuilt plug-in cannot be loaded",
+      "the one before runs on: " + (folder_ / "NewspaperSeller.so").string() + ": file too short");
   ASSERT_FALSE(session_->game().playerFree()) << "the page is still open";
   ExpectWhole({*session_->note()});
 

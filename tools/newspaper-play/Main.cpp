@@ -117,7 +117,9 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
   bool closed = false;
   {
     play::FrameDrawer drawer;
-    drawer.Hand(session.Picture());
+    play::FrameToDraw first = session.Picture();
+    first.scale = window.ScaleFor(first.screen);
+    drawer.Hand(std::move(first));
     const auto period = std::chrono::milliseconds(session.game().world().machine.frameMilliseconds);
     Stopwatch played;
     auto due = std::chrono::steady_clock::now();
@@ -127,7 +129,11 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
         break;
       }
       if (watch != nullptr) Watch(*watch, session);
-      if (session.PlayFrame() || session.TakeRedraw()) drawer.Hand(session.Picture());
+      const bool ran = session.PlayFrame();
+      if (auto picture = session.PictureDue(ran)) {
+        picture->scale = window.ScaleFor(picture->screen);
+        drawer.Hand(std::move(*picture));
+      }
       if (auto picture = drawer.TakeFinished()) window.Show(*picture);
       // One game frame per displayed frame, at the game clock's pace.
       due += period;

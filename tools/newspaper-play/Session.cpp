@@ -487,6 +487,34 @@ std::string Session::SnapshotPath() const {
   }
 }
 
+namespace {
+
+// The picture without what moves in every frame: the frame number that
+// leads the caption, and the clock.
+FrameToDraw Still(FrameToDraw frame) {
+  std::string& caption = frame.scene.caption;
+  caption.erase(0, caption.find("  "));
+  for (preview::PanelSection& section : frame.scene.panel) {
+    if (section.heading == preview::kClockHeading) section.lines.clear();
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::optional<FrameToDraw> Session::PictureDue(bool played) {
+  const bool asked = TakeRedraw();
+  if (!played && !asked) return std::nullopt;
+  FrameToDraw picture = Picture();
+  FrameToDraw still = Still(picture);
+  const bool due = asked || !picture.snapshotPath.empty() || still != lastStill_ ||
+                   ++framesSincePicture_ >= kReadoutFrames;
+  if (!due) return std::nullopt;
+  lastStill_ = std::move(still);
+  framesSincePicture_ = 0;
+  return picture;
+}
+
 FrameToDraw Session::Picture() {
   const sim::World& world = game_.world();
   FrameToDraw frame;

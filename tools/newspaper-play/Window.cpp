@@ -1,5 +1,6 @@
 #include "tools/newspaper-play/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace play {
@@ -73,6 +74,14 @@ Window::~Window() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+double Window::ScaleFor(const preview::ScreenSize& screen) const {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
+    return 1.0;
+  return std::min({1.0, width / screen.width, height / screen.height});
 }
 
 void Window::Show(const preview::Image& picture) {

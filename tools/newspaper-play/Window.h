@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "preview/Drawing.h"
 #include "preview/Image.h"
 
 namespace play {
@@ -30,6 +31,9 @@ class Window {
   // drawing off screen, where nobody would see the window; error() names it.
   bool noDisplay() const { return noDisplay_; }
 
+  // How much smaller than `screen` a picture fills the window as it is now,
+  // at most 1: drawn at that size, it is shown without scaling.
+  double ScaleFor(const preview::ScreenSize& screen) const;
   // Shows the picture, scaled to the window.
   void Show(const preview::Image& picture);
   // Shows the last picture again (after the window was resized or uncovered).
