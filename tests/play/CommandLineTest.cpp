@@ -50,6 +50,7 @@ struct Refusal {
 
 TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
   WriteFile(work_ / "notes.txt", "a user's notes\n");
+  WriteFile(work_ / "notes-2.txt", "more of them\n");
   fs::create_symlink("notes.txt", work_ / "link-to-notes.txt");
   WriteFile(work_ / "session.scenario",
             "# A session played in newspaper-play; newspaper-sim "
@@ -92,8 +93,15 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
        {"--record", "notes.txt"},
        {},
        "--record notes.txt: is there and was not written by newspaper-play, which a new "
-       "recording does not replace; record to notes-2.txt, a free name, or add --force to "
+       "recording does not replace; record to notes-3.txt, a free name, or add --force to "
        "replace it"},
+      {"a recording and a call log over the user's files",
+       {"--record", "notes.txt", "--calls", "notes-2.txt"},
+       {},
+       "--record notes.txt: is there and was not written by newspaper-play, which a new "
+       "recording does not replace; record to notes-3.txt, a free name, or add --force to "
+       "replace it; and --calls notes-2.txt: is there and was not written by newspaper-play; "
+       "give another path, or --force to replace it"},
       {"a recording over one recorded before",
        {"--record", "recorded.scenario"},
        {},

@@ -184,7 +184,7 @@ std::string FreeNameBeside(const fs::path& path) {
 // not even one this program wrote.
 std::string RecordingProblem(const std::string& file, bool force) {
   if (file.empty() || force) return "";
-  if (const auto dangling = simcmd::DanglingLinkOn(file)) return NotOurs("--record", file, force);
+  if (simcmd::DanglingLinkOn(file)) return NotOurs("--record", file, force);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(file, error))) return "";
   const simcmd::OwnMark mark(
@@ -247,11 +247,14 @@ std::string Session::FileProblem() {
   }
   for (const std::string& problem :
        {NoFolderFor("--record", options_.recordFile), NoFolderFor("--calls", options_.callsFile),
-        RecordingProblem(options_.recordFile, options_.force),
-        NotOurs("--calls", options_.callsFile, options_.force),
         SnapshotFolderProblem(options_.snapshotDir)}) {
     if (!problem.empty()) return problem;
   }
+  // Every file --force would replace is named, so that it replaces none unsaid.
+  const std::string recording = RecordingProblem(options_.recordFile, options_.force);
+  const std::string calls = NotOurs("--calls", options_.callsFile, options_.force);
+  if (!recording.empty() || !calls.empty())
+    return recording + (!recording.empty() && !calls.empty() ? "; and " : "") + calls;
   if (!options_.scenarioFile.empty() && scenarioSteps_.empty() && !ReadScenario()) return error_;
   return "";
 }

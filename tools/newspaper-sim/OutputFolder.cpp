@@ -104,7 +104,7 @@ OutputFolder::OutputFolder(const std::string& shownAs, bool force,
     : shownAs_(shownAs),
       named_("--out " + (shownAs.empty() ? std::string("\"\"") : Escaped(shownAs))),
       force_(force),
-      runFiles_(std::move(runFiles)) {
+      runFiles_(runFiles.begin(), runFiles.end()) {
   if (!Check() || !Open() || !RefuseForeign()) return;
   std::error_code error;
   staging_ = target_ / (std::string(kStagingPrefix) + std::to_string(::getpid()));
@@ -204,9 +204,8 @@ bool OutputFolder::RefuseForeign() {
   for (const std::string& name : foreign) {
     const fs::file_status status = fs::symlink_status(target_ / name, error);
     const bool inTheWay =
-        name == markName
-            ? true
-            : Contains(runFiles_, name) && !fs::is_regular_file(status) && !fs::is_symlink(status);
+        name == markName ||
+        (runFiles_.count(name) != 0 && !fs::is_regular_file(status) && !fs::is_symlink(status));
     if (inTheWay) {
       Fail(named_ + ": holds " + (fs::is_directory(status) ? "a folder " : "") + Escaped(name) +
            " where " +
@@ -235,7 +234,7 @@ std::string OutputFolder::ForeignFiles(const std::vector<std::string>& foreign) 
   std::vector<std::string> replaced;
   std::vector<std::string> kept;
   for (const std::string& name : foreign) {
-    if (Contains(runFiles_, name)) {
+    if (runFiles_.count(name) != 0) {
       replaced.push_back(Escaped(name) + " (" + whose(name) + ")");
     } else {
       kept.push_back(name);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ class OutputFolder {
   std::string shownAs_;
   std::string named_;  // "--out DIR", how messages name the folder
   bool force_ = false;
-  std::vector<std::string> runFiles_;
+  std::set<std::string> runFiles_;
   std::filesystem::path target_;
   std::filesystem::path staging_;
   std::unique_ptr<FolderLock> lock_;

@@ -47,6 +47,7 @@ constexpr LookAlike kLookAlikes[] = {
 };
 
 const LookAlike* LookAlikeAt(std::string_view text, std::size_t at) {
+  if (static_cast<unsigned char>(text[at]) < 0x80) return nullptr;  // each starts past ASCII
   for (const LookAlike& lookAlike : kLookAlikes) {
     if (text.substr(at).starts_with(lookAlike.bytes)) return &lookAlike;
   }
@@ -474,6 +475,13 @@ std::string EditionMissionNames() {
   for (const sim::EditionMission& mission : sim::kEditionMissions)
     names += (names.empty() ? "" : ", ") + std::string(mission.name);
   return names;
+}
+
+bool HoldsLookAlike(std::string_view word) {
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    if (LookAlikeAt(word, at) != nullptr) return true;
+  }
+  return false;
 }
 
 std::string CountOf(long long count, const std::string& thing) {
