@@ -147,7 +147,9 @@ std::string StepExecutor::LabelsMade() {
   constexpr std::size_t kMostLabels = 8;
   std::vector<std::string> labels;
   for (const auto& [id, prompt] : world().prompts.all()) {
-    const std::string label = "\"" + Echo(prompt.text) + "\"";
+    std::string label = Echo(prompt.text);
+    label.insert(label.begin(), '"');
+    label += '"';
     if (!prompt.deleted && std::find(labels.begin(), labels.end(), label) == labels.end())
       labels.push_back(label);
   }
