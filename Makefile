@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # cmake's own makefiles run below this one: their "Entering directory" lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: help setup demo check test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz fuzz-seeds format dist play plugin
+.PHONY: help setup demo demo-run check test build-sim build-sanitize build-game build-tsan build-demo build-fuzz clean bench fuzz fuzz-seeds format dist play plugin
 
 help: ## lists the targets
 	@awk -F ':.*## ' '/^[a-zA-Z0-9_.-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -37,9 +37,21 @@ build-demo: setup
 	$(call build,game,NewspaperSeller)
 	$(call build,sim,newspaper-sim)
 
-demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/, with an animation
+# make passes no options to newspaper-sim: OUT=DIR writes the demo into DIR
+# instead of out/, FORCE=1 writes into it even when it holds files of others
+# (it replaces only those of the run's names). A refusal says so.
+OUT ?= out
+DEMO_SIM ?= build/sim/tools/newspaper-sim/newspaper-sim
+demo: build-demo ## builds dist/NewspaperSeller.asi and runs the plug-in in the simulator into out/ (OUT=DIR, FORCE=1), with an animation
 	@echo "Built dist/NewspaperSeller.asi"
-	build/sim/tools/newspaper-sim/newspaper-sim --out out --animation
+	@$(MAKE) demo-run
+
+# The demo's run alone, without the builds.
+demo-run:
+	$(DEMO_SIM) --out $(OUT)$(if $(filter-out 0,$(FORCE)), --force) --animation || { status=$$?; \
+	  [ $$status -ne 2 ] || echo "make demo: to go on, give another folder with OUT, as in" \
+	    "make demo OUT=/tmp/demo, or write into $(OUT) anyway with make demo FORCE=1" >&2; \
+	  exit $$status; }
 
 # The edit-compile-test loop: the simulator build and its tests only, without
 # Wine, the sanitizers, the release clones or fuzzing. `make test` is the gate.

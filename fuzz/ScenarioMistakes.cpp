@@ -3,6 +3,8 @@
 namespace fuzzing {
 namespace {
 
+using namespace std::string_view_literals;  // texts with NUL bytes in them
+
 constexpr ScenarioMistake kMistakes[] = {
     {"UnknownStep", "wait 1\njump 3\n", 2, "a step (one of screen, place, walk"},
     {"DistanceNotANumber", "# approach\n\nwalk near\n", 3, "a distance from the seller's spot"},
@@ -55,6 +57,29 @@ constexpr ScenarioMistake kMistakes[] = {
      "press "
      "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ",
      1, "got 'ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ...'"},
+    // Texts that are no scenario text, and characters that look like the
+    // spaces and quotes a scenario needs, as other programs save or type them.
+    {"SavedAsUtf16", "\xFF\xFEw\0a\0i\0t\0 \0\x31\0\n\0"sv, 1, "saved as UTF-16; save it as UTF-8"},
+    {"SavedAsUtf16BigEndian", "\xFE\xFF\0w\0a\0i\0t"sv, 1, "saved as UTF-16"},
+    {"SavedAsUtf16WithoutItsMark", "w\0a\0i\0t\0 \0\x31\0\n\0"sv, 1, "saved as UTF-16"},
+    {"AProgramNotAText", "\x7F\x45LF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"sv, 1,
+     "not a text file"},
+    {"NulBytesLaterOn", "wait 1\nwait\0\0\0"sv, 2, "not a text file"},
+    {"NonBreakingSpace", "place\xC2\xA0\x32\n", 1,
+     "plain spaces between the words, got a non-breaking space (U+00A0) after 'place'"},
+    {"NarrowNonBreakingSpaceAfterAStep", "wait 1\nwait\xE2\x80\xAF\x32", 2,
+     "a narrow non-breaking space (U+202F) after 'wait'"},
+    {"CurlyQuotes", "hold-prompt \xE2\x80\x9C\x42uy Paper\xE2\x80\x9D", 1,
+     "a straight quote \" around a text, got the curly quote \xE2\x80\x9C (U+201C)"},
+    {"ClosedWithACurlyQuote", "hold-prompt \"Buy Paper\xE2\x80\x9D", 1,
+     "a closing \" for the quoted text, got the curly quote \xE2\x80\x9D (U+201D) instead"},
+    {"LabelWithoutQuotes", "hold-prompt Buy Paper", 1,
+     "a label of more than one word in quotes, as in hold-prompt \"Buy Paper\""},
+    {"LabelWithoutQuotesAndFrames", "hold-prompt Buy Paper 30", 1, "hold-prompt \"Buy Paper\" 30,"},
+    {"HoldTheLockOn", "place 2\nhold INPUT_INTERACT_LOCKON 10", 2,
+     "`focus` for the lock-on (INPUT_INTERACT_LOCKON"},
+    {"PressLTOnAPad", "device gamepad\npress LT", 2, "`focus` for the lock-on"},
+    {"LockOnAsAKey", "key input_interact_lockon down", 1, "`focus` for the lock-on"},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ std::vector<ScenarioSeed> ScenarioSeeds(const std::filesystem::path& scenarios) 
     seeds.push_back({"seed-" + entry.path().stem().string(), Read(entry.path())});
   }
   for (const ScenarioMistake& mistake : ScenarioMistakes()) {
-    seeds.push_back({std::string("seed-mistake-") + mistake.name, mistake.text});
+    seeds.push_back({std::string("seed-mistake-") + mistake.name, std::string(mistake.text)});
   }
   std::sort(seeds.begin(), seeds.end(),
             [](const ScenarioSeed& a, const ScenarioSeed& b) { return a.name < b.name; });

@@ -19,6 +19,7 @@ namespace preview {
 struct ScreenSize {
   double width = 1920.0;
   double height = 1080.0;
+  bool operator==(const ScreenSize&) const = default;
 };
 
 struct TextBox {

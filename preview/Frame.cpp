@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "preview/Panel.h"
+
 namespace preview {
 namespace {
 
-// Sections: the view behind, overlays, the side panel, the contact sheet.
+// Sections: the view behind, overlays, the contact sheet. The side panel is Panel.cpp's.
 
 // ---- The view behind ------------------------------------------------------
 
@@ -118,52 +120,6 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
   }
 }
 
-// ---- The side panel -------------------------------------------------------
-
-constexpr double kPanelWidth = 470.0;
-constexpr double kPanelMargin = 40.0;
-constexpr double kMapSize = 160.0;
-
-void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
-  const double left = screen.width - kPanelWidth - kPanelMargin;
-  const double top = kPanelMargin;
-  const double bottom = screen.height - 180.0;
-  cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, 0.78);
-  cairo_rectangle(cr, left, top, kPanelWidth, bottom - top);
-  cairo_fill(cr);
-  cairo_set_source_rgba(cr, 0.93, 0.84, 0.70, 0.9);
-  cairo_set_line_width(cr, 1.5);
-  cairo_rectangle(cr, left + 6.0, top + 6.0, kPanelWidth - 12.0, bottom - top - 12.0);
-  cairo_stroke(cr);
-
-  double y = top + 18.0;
-  const double x = left + 22.0;
-  const double width = kPanelWidth - 44.0;
-  // The map stands at the foot, above the caption; the sections end above it.
-  const double sectionsEnd = scene.map.shown ? bottom - 40.0 - kMapSize - 10.0 : bottom;
-  if (scene.map.shown) PaintWorldMap(cr, scene.map, x, bottom - 40.0 - kMapSize, kMapSize, width);
-  cairo_set_source_rgb(cr, 0.96, 0.93, 0.86);
-  ShowText(cr, "URW Bookman Bold", 26.0, "The world", x, y, width);
-  y += 40.0;
-  for (const PanelSection& section : scene.panel) {
-    if (y > sectionsEnd - 40.0) break;
-    cairo_set_source_rgb(cr, 0.85, 0.67, 0.40);
-    ShowText(cr, "DejaVu Sans Bold", 17.0, section.heading, x, y, width);
-    y += 24.0;
-    cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
-    for (const std::string& line : section.lines) {
-      if (y > sectionsEnd - 30.0) break;
-      ShowText(cr, "DejaVu Sans", 17.0, line, x + 12.0, y, width - 12.0);
-      y += 22.0;
-    }
-    y += 8.0;
-  }
-  if (!scene.caption.empty()) {
-    cairo_set_source_rgba(cr, 0.96, 0.96, 0.96, 0.7);
-    ShowText(cr, "DejaVu Sans Mono", 15.0, scene.caption, x, bottom - 30.0, width);
-  }
-}
-
 }  // namespace
 
 drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y) {
@@ -175,10 +131,13 @@ drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y)
 }
 
 Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
-                  ScreenSize screen) {
-  Image image(static_cast<int>(screen.width), static_cast<int>(screen.height));
+                  ScreenSize screen, double scale) {
+  scale = std::clamp(scale, 0.01, 1.0);
+  Image image(std::max(1, static_cast<int>(std::lround(screen.width * scale))),
+              std::max(1, static_cast<int>(std::lround(screen.height * scale))));
   Painter painter(image);
   cairo_t* cr = painter.get();
+  cairo_scale(cr, image.width() / screen.width, image.height() / screen.height);
   PaintView(cr, scene, screen);
   if (scene.radarShown) PaintRadar(cr, screen);
   if (!scene.prompts.empty()) PaintPrompts(cr, scene.prompts, screen);

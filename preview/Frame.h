@@ -19,11 +19,13 @@ struct PromptOnScreen {
   std::string label;  // "Buy Paper"
   bool enabled = true;
   double held = 0.0;  // how far a hold prompt is filled, 0 to 1
+  bool operator==(const PromptOnScreen&) const = default;
 };
 
 struct PanelSection {
   std::string heading;
   std::vector<std::string> lines;
+  bool operator==(const PanelSection&) const = default;
 };
 
 struct Scene {
@@ -31,15 +33,22 @@ struct Scene {
   bool radarShown = true;
   std::vector<PromptOnScreen> prompts;
   std::string caption;  // e.g. "frame 41  walk to 3"
+  std::string panelTitle = "The world";
   std::vector<PanelSection> panel;
+  // The panel's sections may spread over this many columns before it is
+  // drawn smaller (the play window's help, which covers the view).
+  int mostPanelColumns = 1;
   WorldMap map;  // at the foot of the panel, when shown
+  bool operator==(const Scene&) const = default;
 };
 
 // The scene's background colour at a point where nothing else is drawn.
 drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y);
 
+// `scale` below 1 draws the picture that much smaller than the screen (for a
+// window smaller than it), every part of it in proportion.
 Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
-                  ScreenSize screen);
+                  ScreenSize screen, double scale = 1.0);
 // Only what the plug-in drew, in order, onto `cr`.
 void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen);
 

@@ -16,12 +16,14 @@ namespace preview {
 struct MapPoint {
   double east = 0.0;  // world units from the seller's spot
   double north = 0.0;
+  bool operator==(const MapPoint&) const = default;
 };
 
 struct MapRing {
   double radius = 0.0;                                         // world units, about the spot
   std::string label;                                           // "90 made within"
   enum class Kind { Presence, Seller } kind = Kind::Presence;  // the seller's own are his reach
+  bool operator==(const MapRing&) const = default;
 };
 
 struct WorldMap {
@@ -32,6 +34,7 @@ struct WorldMap {
   bool lockedOn = false;
   std::vector<MapRing> rings;
   std::string caption;  // "player 3.0 from the spot"
+  bool operator==(const WorldMap&) const = default;
 };
 
 // The map in a square of `size` pixels at (x, y), its legend to the right

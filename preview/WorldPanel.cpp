@@ -174,7 +174,7 @@ Scene DescribeWorld(const sim::World& world, const std::string& caption,
   }
   const std::string weather = NameOr(world.weather.current, "unknown");
   scene.panel.push_back(
-      {"Clock",
+      {kClockHeading,
        {ClockText(world.clock.hour(), world.clock.minute(), world.clock.second()) +
         (world.clock.paused ? " (paused)" : "")}});
   scene.panel.push_back({"Weather", {weather}});

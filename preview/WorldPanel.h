@@ -21,6 +21,8 @@ using ButtonLabel = std::function<std::string(std::uint32_t control, bool keyboa
 
 Scene DescribeWorld(const sim::World& world, const std::string& caption,
                     const ButtonLabel& buttonOf);
+// The heading of the panel's section that shows the game clock.
+inline constexpr const char* kClockHeading = "Clock";
 
 // "$99.75"
 std::string Cash(std::int32_t cents);

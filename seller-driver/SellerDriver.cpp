@@ -75,7 +75,7 @@ void Driver::HoldControl(std::string_view control, int frames) {
 
 int Driver::HoldPrompt(std::string_view text, int maxFrames) {
   for (int frames = 1; frames <= maxFrames; ++frames) {
-    const PromptState* prompt = world_.prompts.FindByText(text);
+    const PromptState* prompt = world_.prompts.FindByLabel(text);
     if (prompt == nullptr) {
       runFrame_();  // not made yet: the script may make it in this frame
       continue;

@@ -38,7 +38,7 @@ class Driver {
   void Unfocus();
   // Holds the named control ("INPUT_ENTER") down for `frames` frames, running them.
   void HoldControl(std::string_view control, int frames);
-  // Holds the control of the prompt labelled `text` until the script has been
+  // Holds the control of the prompt labelled `text` (in any case) until the script has been
   // told the hold completed, at most `maxFrames` frames, waiting first (within
   // the same frames) for the prompt to be made; the control is let go after
   // that frame. Returns the frames run, or -1 when the prompt was never made,

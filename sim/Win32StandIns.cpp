@@ -1,4 +1,4 @@
-// The Windows functions the plug-in uses (declared by host/Win32.h), answered
+// The Windows functions the plug-in uses (declared by contract/Win32.h), answered
 // from the simulated machine: screen size, game window, tick count.
 #include <cstdint>
 #include <cstring>

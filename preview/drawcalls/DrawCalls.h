@@ -30,6 +30,7 @@ struct SpriteDraw {
   float height = 0.0f;
   float heading = 0.0f;  // degrees
   Rgba colour;
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -37,6 +38,7 @@ struct TextDraw {
   float x = 0.0f;  // screen fractions
   float y = 0.0f;
   Rgba colour;  // from the last colour call before the draw; the game's white without one
+  bool operator==(const TextDraw&) const = default;
 };
 
 struct DrawItem {
@@ -45,6 +47,7 @@ struct DrawItem {
   int drawOrder = 0;  // the last script draw order set before this draw
   SpriteDraw sprite;
   TextDraw text;
+  bool operator==(const DrawItem&) const = default;
 };
 
 // The draws among `calls`, in the order they were called.

@@ -1,6 +1,7 @@
 #include "sim/world/Prompts.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "sim/Host.h"
 #include "sim/world/Controls.h"
@@ -113,6 +114,20 @@ const PromptState* Prompts::Find(std::int32_t id) const {
 PromptState* Prompts::FindByText(std::string_view text) {
   for (auto it = prompts_.rbegin(); it != prompts_.rend(); ++it) {
     if (!it->second.deleted && it->second.text == text) return &it->second;
+  }
+  return nullptr;
+}
+
+PromptState* Prompts::FindByLabel(std::string_view label) {
+  if (PromptState* exact = FindByText(label)) return exact;
+  const auto sameLetters = [label](const std::string& text) {
+    return std::equal(text.begin(), text.end(), label.begin(), label.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) ==
+             std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (auto it = prompts_.rbegin(); it != prompts_.rend(); ++it) {
+    if (!it->second.deleted && sameLetters(it->second.text)) return &it->second;
   }
   return nullptr;
 }

@@ -59,6 +59,9 @@ class Prompts {
   const PromptState* Find(std::int32_t id) const;
   // The newest prompt with that label that is not deleted, or null.
   PromptState* FindByText(std::string_view text);
+  // The same as a scenario names a prompt, whose words match ignoring case as
+  // its other names do: the label as written first, else one of other case.
+  PromptState* FindByLabel(std::string_view label);
   const std::map<std::int32_t, PromptState>& all() const { return prompts_; }
 
   // The player keeps the prompt's control down for the coming frame; a hold

@@ -11,6 +11,7 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
+#include "tools/scenario/OwnFiles.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct Refusal {
 
 TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
   WriteFile(work_ / "notes.txt", "a user's notes\n");
+  WriteFile(work_ / "notes-2.txt", "more of them\n");
   fs::create_symlink("notes.txt", work_ / "link-to-notes.txt");
   WriteFile(work_ / "session.scenario",
             "# A session played in newspaper-play; newspaper-sim "
@@ -55,6 +57,14 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
   fs::create_hard_link(work_ / "session.scenario", work_ / "same-session.scenario");
   WriteFile(work_ / "bad.scenario", "place 3\n\nwalk near\n");
   fs::create_directories(work_ / "a-folder");
+  // A session this program recorded: noted as its own, and still never replaced.
+  WriteFile(work_ / "recorded.scenario",
+            "# A session played in newspaper-play; newspaper-sim replays it.\nwait 9291\n");
+  WriteFile(work_ / "recorded-2.scenario", "taken");
+  simcmd::OwnMark mark(work_, "newspaper-play");
+  ASSERT_TRUE(mark.Record("recorded.scenario") && mark.Write());
+  fs::create_symlink("nowhere/at-all", work_ / "vanished");
+  WriteFile(work_ / "notepad.scenario", std::string("\xFF\xFEw\0a\0i\0t\0 \0\x31\0", 14));
   const Refusal refusals[] = {
       {"an hour past the day", {"--hour", "25"}, {}, "--hour 25: expected an hour from 0 to 23"},
       {"an hour that is no number", {"--hour", "9am"}, {}, "--hour 9am: expected an hour"},
@@ -81,8 +91,45 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
       {"a recording over a user's file",
        {"--record", "notes.txt"},
        {},
-       "--record notes.txt: is there and was not written by newspaper-play; give another path, "
-       "or --force to replace it"},
+       "--record notes.txt: is there and was not written by newspaper-play, which a new "
+       "recording does not replace; record to notes-3.txt, a free name, or add --force to "
+       "replace it"},
+      {"a recording and a call log over the user's files",
+       {"--record", "notes.txt", "--calls", "notes-2.txt"},
+       {},
+       "--record notes.txt: is there and was not written by newspaper-play, which a new "
+       "recording does not replace; record to notes-3.txt, a free name, or add --force to "
+       "replace it; and --calls notes-2.txt: is there and was not written by newspaper-play; "
+       "give another path, or --force to replace it"},
+      {"a recording over one recorded before",
+       {"--record", "recorded.scenario"},
+       {},
+       "--record recorded.scenario: holds a session recorded before, which a new recording does "
+       "not replace; record to recorded-3.scenario, a free name, or add --force to replace it"},
+      {"a recording into a folder that is not there",
+       {"--record", "later/session.scenario"},
+       {},
+       "--record later/session.scenario: there is no folder later to write it in"},
+      {"a recording through a link to nothing",
+       {"--record", "vanished"},
+       {},
+       "--record vanished: points to nowhere/at-all, which does not exist"},
+      {"a call log below a link to nothing",
+       {"--calls", "vanished/calls.txt"},
+       {},
+       "--calls vanished/calls.txt: vanished points to nowhere/at-all, which does not exist"},
+      {"snapshots into a link to nothing",
+       {"--snapshots", "vanished"},
+       {},
+       "--snapshots vanished: points to nowhere/at-all, which does not exist"},
+      {"a scenario that is a link to nothing",
+       {"--scenario", "vanished"},
+       {},
+       "--scenario vanished: cannot read it: points to nowhere/at-all, which does not exist"},
+      {"a scenario saved as UTF-16",
+       {"--scenario", "notepad.scenario"},
+       {},
+       "notepad.scenario:1: expected UTF-8 text, got a file saved as UTF-16; save it as UTF-8"},
       {"a call log over a user's file",
        {"--calls", "notes.txt"},
        {},
@@ -121,7 +168,11 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
       {"a display that cannot be reached",
        {},
        {{"DISPLAY", ":4999"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
-       "no display: set DISPLAY"},
+       "cannot open display :4999: no X server answers there; start one, or run under xvfb-run"},
+      {"a display that cannot be reached by the driver asked for",
+       {},
+       {{"DISPLAY", ":4999"}, {"SDL_VIDEODRIVER", "x11"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+       "cannot open display :4999: no X server answers there"},
   };
   const auto before = Tree();
   for (const Refusal& refusal : refusals) {

@@ -271,11 +271,21 @@ TEST_F(LiveReplay, AFailingStepOfTheScenarioNamesItsFileAndLine) {
       << session.error();
 }
 
-TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItself) {
+TEST_F(LiveReplay, ReplacesOnlyFilesItWroteItselfAndNeverARecording) {
   Start();
   Frames(3);
   session_.reset();
-  Start();  // over its own recording and call log of before
+  const std::string recorded = ReadFile(options_.recordFile);
+  {
+    // A recording is the user's session, even one this program wrote.
+    play::Session again(options_);
+    EXPECT_FALSE(again.Start());
+    EXPECT_NE(again.error().find("holds a session recorded before"), std::string::npos)
+        << again.error();
+    EXPECT_EQ(ReadFile(options_.recordFile), recorded);
+  }
+  options_.recordFile = (folder_ / "second.scenario").string();
+  Start();  // over its own call log of before
   session_.reset();
 
   for (const std::string* path : {&options_.recordFile, &options_.callsFile}) {

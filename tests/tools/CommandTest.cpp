@@ -82,6 +82,8 @@ class Command : public ::testing::Test {
       if (withoutRootsRights_ && !DropRootsRightsAtExec()) _exit(125);
       // A sanitizer build keeps freed memory aside up to its quarantine's size.
       setenv("ASAN_OPTIONS", "quarantine_size_mb=4", 1);
+      // A make run here is the person's own, not part of a make that runs the tests.
+      for (const char* variable : {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"}) unsetenv(variable);
     });
   }
 
@@ -135,6 +137,7 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
   WriteFile(work_ / "theirs" / "notes.txt", "a user's notes");
   fs::create_directories(work_ / "a-folder.scenario");
   WriteFile(work_ / "afile.txt", "a user's file");
+  fs::create_symlink("nowhere/at-all", work_ / "gone");
   WriteFile(work_ / "good.scenario", "place 100\nwait 1\n");
   WriteFile(work_ / "empty.scenario", "");
   WriteFile(work_ / "comments.scenario", "# a walk, one day\n\n   # nothing yet\n");
@@ -144,6 +147,16 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
   WriteFile(work_ / "upper.scenario", "WAIT 0\n");
   WriteFile(work_ / "time.scenario", "place 8\ntime 9:5\nwait 1\n");
   WriteFile(work_ / "bytes.scenario", "wait 1\npress \x1B[2J\xFF\xC3\n");
+  // As other programs save or type a scenario: Notepad's "Unicode", a
+  // program, a word processor's spaces and quotes, a label left unquoted.
+  WriteFile(work_ / "notepad.scenario",
+            std::string("\xFF\xFEp\0l\0a\0c\0e\0 \0\x32\0\r\0\n\0", 20));
+  fs::copy_file(NS_NEWSPAPER_SIM, work_ / "program.scenario");
+  WriteFile(work_ / "nbsp.scenario", "place\xC2\xA0\x32\nwait 1\n");
+  WriteFile(work_ / "curly.scenario",
+            "place 2\nfocus\nhold-prompt \xE2\x80\x9C\x42uy Paper\xE2\x80\x9D\n");
+  WriteFile(work_ / "unquoted.scenario", "place 2\nfocus\nhold-prompt Buy Paper\n");
+  WriteFile(work_ / "lock-on.scenario", "place 2\nhold INPUT_INTERACT_LOCKON 10\n");
   // Outside the work folder, which the test reads whole: a pipe no one
   // writes to, and a file past the limit (sparse: it takes no room).
   const fs::path pipe = root_ / "pipe.scenario";
@@ -174,6 +187,15 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        {"--out", "afile.txt/out", "good.scenario"},
        2,
        "--out afile.txt/out: cannot make the folder"},
+      {"a link to nothing",
+       {"--out", "gone", "good.scenario"},
+       2,
+       "--out gone: points to nowhere/at-all, which does not exist; make that folder, or give "
+       "another"},
+      {"a folder below a link to nothing",
+       {"--out", "gone/today", "good.scenario"},
+       2,
+       "--out gone/today: gone points to nowhere/at-all, which does not exist"},
       {"a folder of the user's",
        {"--out", "theirs", "good.scenario"},
        2,
@@ -215,6 +237,35 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
        1,
        "bytes.scenario:2: expected a control such as INPUT_GAME_MENU_DOWN, a key such as Down, "
        "Enter, E or a pad button such as A, DpadDown, got '\\x1B[2J\\xFF\\xC3'"},
+      {"a file saved as UTF-16",
+       {"notepad.scenario"},
+       1,
+       "notepad.scenario:1: expected UTF-8 text, got a file saved as UTF-16; save it as UTF-8"},
+      {"a program",
+       {"program.scenario"},
+       1,
+       "program.scenario:1: expected a scenario, which is "
+       "text, got a file that is not a text file"},
+      {"a non-breaking space",
+       {"nbsp.scenario"},
+       1,
+       "nbsp.scenario:1: expected plain spaces between the words, got a non-breaking space "
+       "(U+00A0) after 'place'"},
+      {"curly quotes",
+       {"curly.scenario"},
+       1,
+       "curly.scenario:3: expected a straight quote \" around a text, got the curly quote "
+       "\xE2\x80\x9C (U+201C)"},
+      {"a label of two words without quotes",
+       {"unquoted.scenario"},
+       1,
+       "unquoted.scenario:3: expected a label of more than one word in quotes, as in "
+       "hold-prompt \"Buy Paper\", got it without them"},
+      {"the lock-on held as a control",
+       {"lock-on.scenario"},
+       1,
+       "lock-on.scenario:2: expected `focus` for the lock-on (INPUT_INTERACT_LOCKON, the right "
+       "mouse button or LT)"},
       {"a step past its limit",
        {"toolong.scenario"},
        1,
@@ -280,7 +331,12 @@ TEST_F(Command, AHoldPromptOffScreenNamesItsLineAndWhyAndTheLockOnBuysAPaper) {
       {"place 2\nhold-prompt \"Buy Paper\"\npress Enter\n",
        "go.scenario:4: the prompt \"Buy Paper\" is not on screen at frame 3: the player is not "
        "locking on to the seller; add `focus`"},
+      {"place 2\nfocus\nhold-prompt \"Buy Papers\" 40\npress Enter\n",
+       "go.scenario:5: no prompt labelled \"Buy Papers\" was made within 40 frames from frame 0; "
+       "the prompts made are labelled \"Select\", \"Back\", \"Buy Paper\""},
       {"place 2\nfocus\nhold-prompt \"Buy Paper\"\npress Enter\n", ""},
+      // A label matches ignoring case, as the names of steps and controls do.
+      {"place 2\nfocus\nhold-prompt \"buy PAPER\"\npress Enter\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);
@@ -374,11 +430,16 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
     const char* what;
     const char* path;  // in out/
     Kind kind;
+    const char* message;  // after "holds "
   };
   for (const UsersThing& thing :
-       {UsersThing{"a file beside the run's", "my-notes.txt", Kind::File},
-        UsersThing{"a folder in place of a file of the run's", "calls.txt", Kind::Folder},
-        UsersThing{"a pipe in place of the mark", ".newspaper-sim-files", Kind::Pipe}}) {
+       {UsersThing{"a file beside the run's", "my-notes.txt", Kind::File,
+                   "my-notes.txt, not written by newspaper-sim, which --force would leave"},
+        UsersThing{"a folder in place of a file of the run's", "calls.txt", Kind::Folder,
+                   "a folder calls.txt where this run writes a file of that name; move it away"},
+        UsersThing{"a pipe in place of the mark", ".newspaper-sim-files", Kind::Pipe,
+                   ".newspaper-sim-files where newspaper-sim keeps the list of its files; move "
+                   "it away"}}) {
     SCOPED_TRACE(thing.what);
     fs::remove_all(work_ / "out");
     ASSERT_NO_FATAL_FAILURE(EarlierRun());
@@ -392,12 +453,17 @@ TEST_F(Command, WhatTheUserPutInAnEarlierOutputFolderSurvives) {
       WriteFile(work_ / "out" / thing.path, "what I saw");
     }
     const auto before = Tree();
-    const Outcome outcome = Run({"--out", "out", "earlier.scenario"});
-    EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.path) +
-                                     ", not written by newspaper-sim"))
-        << outcome.err;
-    EXPECT_EQ(Tree(), before);
+    for (const bool force : {false, true}) {
+      std::vector<std::string> args = {"--out", "out", "earlier.scenario"};
+      if (force) args.push_back("--force");
+      const Outcome outcome = Run(args);
+      // What is no file where the run writes one would stop it midway: forced or not.
+      if (force && thing.kind == Kind::File) continue;
+      EXPECT_EQ(outcome.exitStatus, 2);
+      EXPECT_TRUE(Has(outcome.err, "--out out: holds " + std::string(thing.message)))
+          << outcome.err;
+      EXPECT_EQ(Tree(), before);
+    }
   }
 }
 
@@ -410,11 +476,14 @@ TEST_F(Command, AnEarlierRunsFileEditedByHandIsReplacedOnlyWhenForced) {
   WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
   WriteFile(work_ / "next.scenario", "place 100\nwait 1\n");
   ExpectRefused({"--out", "out", "next.scenario"}, 2,
-                "--out out: holds my-notes.txt, not written by newspaper-sim (and 1 more); move "
-                "it away, give a new or empty folder, or --force");
+                "--out out: holds files that are not newspaper-sim's own: --force would replace "
+                "transcript.txt (changed since newspaper-sim wrote it) with this run's, and leave "
+                "my-notes.txt as it is; move them away, give a new or empty folder, or --force");
   fs::remove(work_ / "out" / "my-notes.txt");
   ExpectRefused({"--out", "out", "next.scenario"}, 2,
-                "--out out: holds transcript.txt, changed since newspaper-sim wrote it;");
+                "--out out: holds files that are not newspaper-sim's own: --force would replace "
+                "transcript.txt (changed since newspaper-sim wrote it) with this run's; move it "
+                "away");
   WriteFile(work_ / "out" / "my-notes.txt", "what I saw");
 
   const Outcome forced = Run({"--out", "out", "--force", "next.scenario"});
@@ -426,7 +495,61 @@ TEST_F(Command, AnEarlierRunsFileEditedByHandIsReplacedOnlyWhenForced) {
   // The user's file stays the user's: the next run refuses it again.
   const Outcome after = Run({"--out", "out", "next.scenario"});
   EXPECT_EQ(after.exitStatus, 2);
-  EXPECT_TRUE(Has(after.err, "holds my-notes.txt, not written by newspaper-sim;")) << after.err;
+  EXPECT_TRUE(Has(after.err,
+                  "holds my-notes.txt, not written by newspaper-sim, which --force would leave as "
+                  "it is;"))
+      << after.err;
+}
+
+// A folder of the user's own files: the refusal names first, and all of,
+// the files --force would replace with the run's, then says what it leaves.
+TEST_F(Command, TheRefusalNamesFirstEveryFileForceWouldReplace) {
+  WriteFile(work_ / "near.scenario", "place 100\nwait 2\nsnapshot near\n");
+  WriteFile(work_ / "plain.scenario", "place 100\nwait 2\n");
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // the user's, in out/
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a transcript of the user's beside notes",
+       {"notes.txt", "transcript.txt"},
+       {"near.scenario"},
+       "--out out: holds files that are not newspaper-sim's own: --force would replace "
+       "transcript.txt (not written by newspaper-sim) with this run's, and leave notes.txt as it "
+       "is; move them away"},
+      {"every name the run writes",
+       {"a.txt", "b.txt", "01-near.png", "animation.webp", "calls.txt", "contact-sheet.png",
+        "transcript.txt"},
+       {"--animation", "near.scenario"},
+       "--force would replace 01-near.png (not written by newspaper-sim), animation.webp (not "
+       "written by newspaper-sim), calls.txt (not written by newspaper-sim), contact-sheet.png "
+       "(not written by newspaper-sim) and transcript.txt (not written by newspaper-sim) with "
+       "this run's, and leave a.txt and 1 more as they are;"},
+      {"names the run does not write this time",
+       {"animation.webp", "contact-sheet.png", "02-near.png"},
+       {"plain.scenario"},
+       "--out out: holds 02-near.png, not written by newspaper-sim (and 2 more), which --force "
+       "would leave as they are; move them away"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(work_ / "out");
+    fs::create_directories(work_ / "out");
+    for (const std::string& file : c.files) WriteFile(work_ / "out" / file, "the user's " + file);
+    std::vector<std::string> args = {"--out", "out"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ExpectRefused(args, 2, c.message);
+    // Forced, it replaces those it named and no other.
+    args.push_back("--force");
+    const Outcome forced = Run(args);
+    ASSERT_EQ(forced.exitStatus, 0) << forced.err;
+    for (const std::string& file : c.files) {
+      const bool named = Has(c.message, "replace") && Has(c.message, file + " (not written");
+      EXPECT_EQ(ReadFile(work_ / "out" / file) == "the user's " + file, !named) << file;
+    }
+  }
 }
 
 TEST_F(Command, AStagingFolderLeftByAKilledRunIsCleanedUpWhateverProcessHasItsNumberNow) {
@@ -568,6 +691,36 @@ TEST_F(Command, TheContactSheetShowsAtMostTheFirst48Pictures) {
   EXPECT_EQ(sixty, fortyEight);
 }
 
+// make passes no options on, so `make demo` refused says how to go on through make.
+TEST_F(Command, MakeDemoRefusedSaysHowToGoOnThroughMake) {
+  fs::create_directories(work_ / "out");
+  WriteFile(work_ / "out" / "notes.txt", "a user's notes");
+  const auto demo = [this](std::vector<std::string> variables) {
+    std::vector<std::string> args = {"-s", "-C", NS_SOURCE_DIR, "demo-run",
+                                     "DEMO_SIM=" NS_NEWSPAPER_SIM};
+    for (std::string& variable : variables) args.push_back(std::move(variable));
+    return Wait(Start(args, NS_MAKE));
+  };
+  const auto before = Tree();
+  Outcome outcome = demo({"OUT=" + (work_ / "out").string()});
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_TRUE(Has(outcome.err, "holds notes.txt, not written by newspaper-sim")) << outcome.err;
+  EXPECT_TRUE(Has(outcome.err,
+                  "make demo: to go on, give another folder with OUT, as in make "
+                  "demo OUT=/tmp/demo, or write into " +
+                      (work_ / "out").string() + " anyway with make demo FORCE=1"))
+      << outcome.err;
+  EXPECT_EQ(Tree(), before);
+
+  outcome = demo({"OUT=" + (work_ / "elsewhere").string()});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(fs::exists(work_ / "elsewhere" / "animation.webp"));
+  outcome = demo({"OUT=" + (work_ / "out").string(), "FORCE=1"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_TRUE(fs::exists(work_ / "out" / "contact-sheet.png"));
+  EXPECT_EQ(ReadFile(work_ / "out" / "notes.txt"), "a user's notes");
+}
+
 // ---- The command line -------------------------------------------------------
 
 TEST_F(Command, HelpVersionAndListPrintToStandardOutput) {
@@ -636,6 +789,11 @@ TEST_F(Command, TheDefaultPluginIsFoundBesideTheProgramWhereverTheBuildIs) {
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
 }
 
+// A purchase at the seller, from the start of a game.
+constexpr const char* kBuyOne =
+    "complete MAR1\ntime 10:00\nplace 2\nfocus\nhold-prompt \"Buy Paper\"\nunfocus\n"
+    "press Enter\nwait 5\npress Backspace\nwait 2\n";
+
 TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   WriteFile(work_ / "one.scenario", "place 100\nwait 1\nsnapshot one\n");
   Outcome outcome = Run({"--out", "out", "one.scenario"});
@@ -649,6 +807,65 @@ TEST_F(Command, TheLastLinesSayWhereToLookAndWhatTheRunCameTo) {
   outcome = Run({"--out", "out"});
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
   EXPECT_TRUE(Has(outcome.out, "3 papers bought, $0.75 spent, 9 pictures.")) << outcome.out;
+}
+
+// The sums are the whole run's: a restart starts a fresh game, and what the
+// games before it bought still counts, as in a recording with F5 in it.
+TEST_F(Command, TheSummaryCountsTheGamesBeforeARestartToo) {
+  struct Case {
+    const char* what;
+    std::string steps;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"a purchase, then a restart", std::string(kBuyOne) + "restart\nplace 2\nwait 3\n",
+       "Ran run.scenario: 45 frames, 1 paper bought, $0.25 spent, 0 pictures."},
+      {"a purchase in each of two games", std::string(kBuyOne) + "restart\n" + kBuyOne,
+       "2 papers bought, $0.50 spent"},
+      {"a restart before the purchase", std::string("place 50\nwait 3\nrestart\n") + kBuyOne,
+       "1 paper bought, $0.25 spent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(work_ / "run.scenario", c.steps);
+    const Outcome outcome = Run({"--out", "out", "run.scenario"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_TRUE(Has(outcome.out, c.summary)) << outcome.out;
+  }
+}
+
+// The transcript tells the steps in the order they ran, each at the frame it
+// ran in: a step between a frame and the snapshot of it comes before the
+// snapshot, and a restart before the fresh game's frames, which count from 0.
+TEST_F(Command, TheTranscriptTellsTheStepsInTheOrderTheyRan) {
+  WriteFile(work_ / "run.scenario",
+            std::string(kBuyOne) + "focus\nsnapshot after\nrestart\n" + kBuyOne + "wait 1\n");
+  const Outcome outcome = Run({"--out", "out", "run.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  const std::string transcript = ReadFile(work_ / "out" / "transcript.txt");
+  int lastLine = 0;
+  std::istringstream lines(transcript);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("(line ");
+    if (!Has(line, "    > ") || at == std::string::npos) continue;
+    const int number = std::atoi(line.c_str() + at + 6);
+    EXPECT_EQ(number, lastLine + 1) << line << "\n" << transcript;
+    lastLine = number;
+  }
+  EXPECT_EQ(lastLine, 24) << "every step is told";
+  EXPECT_TRUE(Has(transcript,
+                  "    > focus    (line 11)\n    > snapshot after    (line 12) -> "
+                  "01-after.png, a picture of frame 41\n"))
+      << transcript;
+  // The fresh game's first frame comes after the restart, and its purchase
+  // is told as the first game's was.
+  const std::size_t restart = transcript.find("> restart    (line 13) -> a fresh game");
+  ASSERT_NE(restart, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("\nframe 0 ", restart), std::string::npos) << transcript;
+  const std::size_t secondPurchase = transcript.find("cash $100.00 -> $99.75", restart);
+  EXPECT_NE(secondPurchase, std::string::npos) << transcript;
+  EXPECT_FALSE(Has(transcript.substr(restart), "is gone (the game removed him)"))
+      << "the fresh game's world is not compared with the one before";
 }
 
 TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {

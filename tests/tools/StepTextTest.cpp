@@ -104,6 +104,10 @@ TEST(StepText, AStepPrintedReadsBackAsTheSameStep) {
       "time 23:59:59",
       "complete MAR1",
       "complete \"TWO WORDS\"",
+      // What the reader takes only in quotes (a fuzzer's find).
+      "complete \"jj\xE2\x80\x98jj\"",
+      "complete \"NO\xC2\xA0SPACE\"",
+      "hold-prompt \"Buy\xE2\x80\x9D\"",
       "device keyboard",
       "device gamepad\npress X\nhold DpadDown 2",
       "device keyboard\npress X",

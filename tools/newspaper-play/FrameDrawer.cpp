@@ -47,8 +47,10 @@ void FrameDrawer::Loop() {
       waiting_.reset();
     }
     const auto start = std::chrono::steady_clock::now();
+    // A snapshot is the whole screen; the window takes a picture of its own size.
+    const double scale = frame.snapshotPath.empty() ? frame.scale : 1.0;
     auto image = std::make_unique<preview::Image>(
-        preview::RenderFrame(frame.drawing, frame.scene, frame.screen));
+        preview::RenderFrame(frame.drawing, frame.scene, frame.screen, scale));
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!frame.snapshotPath.empty()) {

@@ -21,7 +21,9 @@ struct FrameToDraw {
   std::vector<drawcalls::DrawItem> drawing;
   preview::Scene scene;
   preview::ScreenSize screen;
-  std::string snapshotPath;  // also written as a PNG there, when set
+  std::string snapshotPath;  // also written as a PNG there, at the screen's size, when set
+  double scale = 1.0;        // drawn this much smaller than the screen: the window's size
+  bool operator==(const FrameToDraw&) const = default;
 };
 
 struct DrawTimes {

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* kNoDisplay = "no display: set DISPLAY or run under xvfb-run";
-
 // The signal that asked the session to end, or 0.
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int signal) { g_stopSignal = signal; }
@@ -89,13 +87,12 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
     return 2;
   }
   if (play::DisplayMissing()) {
-    std::fprintf(stderr, "newspaper-play: %s\n", kNoDisplay);
+    std::fprintf(stderr, "newspaper-play: %s\n", play::kNoDisplay);
     return 2;
   }
   play::Window window(options.windowWidth, options.windowHeight);
   if (!window.ok()) {
-    std::fprintf(stderr, "newspaper-play: %s\n",
-                 window.noDisplay() ? kNoDisplay : window.error().c_str());
+    std::fprintf(stderr, "newspaper-play: %s\n", window.error().c_str());
     return window.noDisplay() ? 2 : 1;
   }
   if (!session.Start()) {
@@ -120,7 +117,9 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
   bool closed = false;
   {
     play::FrameDrawer drawer;
-    drawer.Hand(session.Picture());
+    play::FrameToDraw first = session.Picture();
+    first.scale = window.ScaleFor(first.screen);
+    drawer.Hand(std::move(first));
     const auto period = std::chrono::milliseconds(session.game().world().machine.frameMilliseconds);
     Stopwatch played;
     auto due = std::chrono::steady_clock::now();
@@ -130,7 +129,11 @@ int Play(const play::Options& options, play::PluginWatch* watch) {
         break;
       }
       if (watch != nullptr) Watch(*watch, session);
-      if (session.PlayFrame() || session.TakeRedraw()) drawer.Hand(session.Picture());
+      const bool ran = session.PlayFrame();
+      if (auto picture = session.PictureDue(ran)) {
+        picture->scale = window.ScaleFor(picture->screen);
+        drawer.Hand(std::move(*picture));
+      }
       if (auto picture = drawer.TakeFinished()) window.Show(*picture);
       // One game frame per displayed frame, at the game clock's pace.
       due += period;

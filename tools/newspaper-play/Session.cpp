@@ -15,6 +15,7 @@
 #include "seller-driver/SellerDriver.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
+#include "tools/scenario/DanglingLink.h"
 #include "tools/scenario/MakeStep.h"
 #include "tools/scenario/OwnFiles.h"
 #include "tools/scenario/ScenarioFile.h"
@@ -27,6 +28,8 @@ constexpr const char* kRecordingHeader =
     "# A session played in newspaper-play; newspaper-sim replays it.";
 // The name its own files are noted under.
 constexpr const char* kProgram = "newspaper-play";
+// The most columns the help spreads over before it is drawn smaller.
+constexpr int kHelpColumns = 4;
 
 }  // namespace
 
@@ -151,6 +154,55 @@ std::string NotOurs(const std::string& option, const std::string& file, bool for
   return refusal ? option + " " + *refusal : "";
 }
 
+// A file is written into a folder that is there: found before a window
+// opens, not when the file is first written.
+std::string NoFolderFor(const std::string& option, const std::string& file) {
+  const fs::path folder = fs::path(file).parent_path();
+  std::error_code error;
+  if (file.empty() || folder.empty() || fs::is_directory(folder, error)) return "";
+  if (const auto dangling = simcmd::DanglingLinkOn(file))
+    return option + " " + simcmd::Escaped(file) + ": " + *dangling;
+  return option + " " + simcmd::Escaped(file) + ": there is no folder " +
+         simcmd::Escaped(folder.string()) + " to write it in";
+}
+
+// "my-2.scenario" for "my.scenario": the first such name beside it that
+// nothing has; empty when none of the first few is free.
+std::string FreeNameBeside(const fs::path& path) {
+  constexpr int kNamesTried = 1000;
+  for (int number = 2; number < kNamesTried; ++number) {
+    fs::path free = path;
+    free.replace_filename(path.stem().string() + "-" + std::to_string(number) +
+                          path.extension().string());
+    std::error_code error;
+    if (fs::symlink_status(free, error).type() == fs::file_type::not_found) return free.string();
+  }
+  return "";
+}
+
+// A recording is a session the user played: never replaced without --force,
+// not even one this program wrote.
+std::string RecordingProblem(const std::string& file, bool force) {
+  if (file.empty() || force) return "";
+  if (simcmd::DanglingLinkOn(file)) return NotOurs("--record", file, force);
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file, error))) return "";
+  const simcmd::OwnMark mark(
+      fs::path(file).parent_path().empty() ? fs::path(".") : fs::path(file).parent_path(),
+      kProgram);
+  const std::string name = fs::path(file).filename().string();
+  const std::string held = !fs::is_regular_file(fs::symlink_status(file, error))
+                               ? "is there and is no file newspaper-play wrote"
+                           : mark.IsOurs(name) ? "holds a session recorded before"
+                           : mark.Lists(name)  ? "holds a recording changed since it was made"
+                                               : "is there and was not written by newspaper-play";
+  const std::string free = FreeNameBeside(file);
+  return "--record " + simcmd::Escaped(file) + ": " + held +
+         ", which a new recording does not replace; record to " +
+         (free.empty() ? std::string("another file") : simcmd::Escaped(free) + ", a free name,") +
+         " or add --force to replace it";
+}
+
 // Whether two paths name one file: by device and inode where both are there
 // (a link or another spelling of the same path), else by the path itself.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -162,6 +214,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string SnapshotFolderProblem(const std::string& folder) {
   std::error_code error;
   const std::string shown = "--snapshots " + simcmd::Escaped(folder);
+  if (const auto dangling = simcmd::DanglingLinkOn(folder)) return shown + ": " + *dangling;
   if (!fs::exists(folder, error)) return shown + ": no such folder";
   if (!fs::is_directory(folder, error)) return shown + ": is not a folder";
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
@@ -192,11 +245,16 @@ std::string Session::FileProblem() {
     return "--record " + simcmd::Escaped(options_.recordFile) + " and --calls " +
            simcmd::Escaped(options_.callsFile) + " are one file: give each its own";
   }
-  for (const std::string& problem : {NotOurs("--record", options_.recordFile, options_.force),
-                                     NotOurs("--calls", options_.callsFile, options_.force),
-                                     SnapshotFolderProblem(options_.snapshotDir)}) {
+  for (const std::string& problem :
+       {NoFolderFor("--record", options_.recordFile), NoFolderFor("--calls", options_.callsFile),
+        SnapshotFolderProblem(options_.snapshotDir)}) {
     if (!problem.empty()) return problem;
   }
+  // Every file --force would replace is named, so that it replaces none unsaid.
+  const std::string recording = RecordingProblem(options_.recordFile, options_.force);
+  const std::string calls = NotOurs("--calls", options_.callsFile, options_.force);
+  if (!recording.empty() || !calls.empty())
+    return recording + (!recording.empty() && !calls.empty() ? "; and " : "") + calls;
   if (!options_.scenarioFile.empty() && scenarioSteps_.empty() && !ReadScenario()) return error_;
   return "";
 }
@@ -240,8 +298,8 @@ bool Session::Start() {
   if (options_.missionsByDefault) {
     note_ = preview::PanelSection{
         "Started",
-        {simcmd::EditionMissionNames() + " completed", "from the game's first state,",
-         "the page \"1 of 0\":", "newspaper-play --complete none"}};
+        {"with " + simcmd::EditionMissionNames() + " completed.",
+         "From the game's first state, the page \"1 of 0\": newspaper-play --complete none"}};
   }
   return true;
 }
@@ -432,6 +490,34 @@ std::string Session::SnapshotPath() const {
   }
 }
 
+namespace {
+
+// The picture without what moves in every frame: the frame number that
+// leads the caption, and the clock.
+FrameToDraw Still(FrameToDraw frame) {
+  std::string& caption = frame.scene.caption;
+  caption.erase(0, caption.find("  "));
+  for (preview::PanelSection& section : frame.scene.panel) {
+    if (section.heading == preview::kClockHeading) section.lines.clear();
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::optional<FrameToDraw> Session::PictureDue(bool played) {
+  const bool asked = TakeRedraw();
+  if (!played && !asked) return std::nullopt;
+  FrameToDraw picture = Picture();
+  FrameToDraw still = Still(picture);
+  const bool due = asked || !picture.snapshotPath.empty() || still != lastStill_ ||
+                   ++framesSincePicture_ >= kReadoutFrames;
+  if (!due) return std::nullopt;
+  lastStill_ = std::move(still);
+  framesSincePicture_ = 0;
+  return picture;
+}
+
 FrameToDraw Session::Picture() {
   const sim::World& world = game_.world();
   FrameToDraw frame;
@@ -441,8 +527,15 @@ FrameToDraw Session::Picture() {
   if (!notice_.empty()) caption += "  " + notice_;
   caption += "  F1: keys";
   frame.scene = preview::DescribeWorld(world, caption, simcmd::ButtonForPrompt);
-  if (note_) frame.scene.panel.push_back(*note_);
-  if (help_) frame.scene.panel = HelpSections();
+  // A note is the developer's news (a reload, why it failed): it heads the panel.
+  if (note_) frame.scene.panel.insert(frame.scene.panel.begin(), *note_);
+  if (help_) {
+    // The help covers the view, in as many columns as it takes to be read whole.
+    frame.scene.panelTitle = "Keys";
+    frame.scene.panel = HelpSections();
+    frame.scene.mostPanelColumns = kHelpColumns;
+    frame.scene.map.shown = false;
+  }
   frame.screen = {static_cast<double>(world.machine.screenWidth),
                   static_cast<double>(world.machine.screenHeight)};
   if (snapshot_) frame.snapshotPath = SnapshotPath();

@@ -31,7 +31,7 @@ struct Options {
   std::string callsFile;
   std::string snapshotDir = ".";
   std::string pluginPath;
-  bool force = false;  // replaces a recording or call log that is not this program's own
+  bool force = false;  // replaces a recording, or a call log that is not this program's own
 };
 
 // A step that sets the game up, with where it came from: the option that
@@ -65,6 +65,12 @@ class Session {
   bool PlayFrame();
   // The frame just played, to be drawn.
   FrameToDraw Picture();
+  // The picture of the frame just played when it is to be drawn: when a
+  // redraw was asked for (help, pause, snapshot, a note), or when `played`
+  // and it shows more change than the readouts that move in every frame
+  // (the frame number, the clock), which are drawn anew every
+  // kReadoutFrames frames. Else nothing, and the window shows the last.
+  std::optional<FrameToDraw> PictureDue(bool played);
   // Writes the step still open and notes the files written as this program's.
   void Finish();
   // Unloads the plug-in and starts the module at `modulePath` in a fresh game
@@ -123,7 +129,13 @@ class Session {
   bool quit_ = false;
   bool redraw_ = false;
   int framesPlayed_ = 0;
+  std::optional<FrameToDraw> lastStill_;  // the last picture drawn, without its readouts
+  int framesSincePicture_ = 0;
 };
+
+// Standing still, a picture is drawn every this many frames (5 a second at
+// the game's 30), for its clock and frame number.
+inline constexpr int kReadoutFrames = 6;
 
 // The help's sections, from the one table of keys and buttons.
 std::vector<preview::PanelSection> HelpSections();

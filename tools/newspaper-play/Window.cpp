@@ -1,5 +1,6 @@
 #include "tools/newspaper-play/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace play {
@@ -23,6 +24,20 @@ bool AskedFor(const char* driver) {
   return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
 }
 
+// Why no window could be opened on a display: the one named, which did not
+// answer, or none named at all.
+std::string NoDisplayText() {
+  constexpr const char* kWayOn = "; start one, or run under xvfb-run";
+  if (Named("DISPLAY")) {
+    return std::string("cannot open display ") + std::getenv("DISPLAY") +
+           ": no X server answers there" + kWayOn;
+  }
+  if (Named("WAYLAND_DISPLAY"))
+    return std::string("cannot open the Wayland display ") + std::getenv("WAYLAND_DISPLAY") +
+           kWayOn;
+  return kNoDisplay;
+}
+
 }  // namespace
 
 bool DisplayMissing() {
@@ -31,13 +46,15 @@ bool DisplayMissing() {
 
 Window::Window(int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    // With a display named, the display is what failed, whatever SDL tried after it.
+    noDisplay_ = !DisplayMissing() && !ShowsNothing(SDL_getenv("SDL_VIDEODRIVER"));
+    error_ = noDisplay_ ? NoDisplayText() : std::string("cannot start SDL: ") + SDL_GetError();
     return;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (ShowsNothing(driver) && !AskedFor(driver)) {
     noDisplay_ = true;
-    error_ = "no display";
+    error_ = NoDisplayText();
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -57,6 +74,14 @@ Window::~Window() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+double Window::ScaleFor(const preview::ScreenSize& screen) const {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
+    return 1.0;
+  return std::min({1.0, width / screen.width, height / screen.height});
 }
 
 void Window::Show(const preview::Image& picture) {

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "preview/Drawing.h"
 #include "preview/Image.h"
 
 namespace play {
 
 inline constexpr const char* kWindowTitle = "Newspaper Seller \xe2\x80\x94 simulator";
+inline constexpr const char* kNoDisplay = "no display: set DISPLAY or run under xvfb-run";
 
 // Whether there is no display to open a window on: neither X nor Wayland is
 // named, and no video driver is asked for.
@@ -25,10 +27,13 @@ class Window {
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
-  // SDL found no display and fell back to drawing off screen, where nobody
-  // would see the window.
+  // SDL found no display, or not the one named, and failed or fell back to
+  // drawing off screen, where nobody would see the window; error() names it.
   bool noDisplay() const { return noDisplay_; }
 
+  // How much smaller than `screen` a picture fills the window as it is now,
+  // at most 1: drawn at that size, it is shown without scaling.
+  double ScaleFor(const preview::ScreenSize& screen) const;
   // Shows the picture, scaled to the window.
   void Show(const preview::Image& picture);
   // Shows the last picture again (after the window was resized or uncovered).

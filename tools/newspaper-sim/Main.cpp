@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "preview/Frame.h"
 #include "preview/WorldPanel.h"
@@ -165,9 +166,11 @@ class ScenarioLines {
 
 // The scenario read through once before anything runs: a mistake anywhere
 // in it is found before a frame runs or a file is written. Only what the run
-// needs to know ahead is kept: how many pictures it takes.
-std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader) {
-  while (reader.Next()) {
+// needs to know ahead is kept: the names of its pictures.
+std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader,
+                                         std::vector<std::string>& snapshots) {
+  while (const auto step = reader.Next()) {
+    if (step->kind == simcmd::StepKind::Snapshot) snapshots.push_back(step->name);
     for (const simcmd::ScriptError& warning : reader.TakeWarnings())
       std::fprintf(stderr, "%s\n", warning.Text().c_str());
   }
@@ -179,6 +182,17 @@ std::optional<std::string> CheckScenario(simcmd::ScenarioReader& reader) {
         .Text();
   }
   return std::nullopt;
+}
+
+// The names of the files the run will write.
+std::vector<std::string> RunFileNames(const std::vector<std::string>& snapshots, bool animation) {
+  std::vector<std::string> names = {"transcript.txt", "calls.txt"};
+  if (animation) names.push_back("animation.webp");
+  if (!snapshots.empty()) names.push_back("contact-sheet.png");
+  const auto pictures = static_cast<long long>(snapshots.size());
+  for (long long i = 0; i < pictures; ++i)
+    names.push_back(simcmd::PictureFileName(i + 1, pictures, snapshots[i]));
+  return names;
 }
 
 void PrintSummary(const std::string& file, const simcmd::RunResult& run,
@@ -239,14 +253,15 @@ int Main(int argc, char** argv) {
     return 1;
   }
   simcmd::ScenarioReader check(lines.FromTheStart(), lines.name());
-  const auto mistake = CheckScenario(check);
+  std::vector<std::string> snapshots;
+  const auto mistake = CheckScenario(check, snapshots);
   if (g_stopSignal != 0) return StopAsAsked(g_stopSignal);
   if (const auto problem = mistake ? mistake : lines.problem()) {
     std::fprintf(stderr, "%s\n", problem->c_str());
     return 1;
   }
 
-  simcmd::OutputFolder out(options.out, options.force);
+  simcmd::OutputFolder out(options.out, options.force, RunFileNames(snapshots, options.animation));
   if (!out.ok()) {
     std::fprintf(stderr, "newspaper-sim: %s\n", out.error().c_str());
     return 2;

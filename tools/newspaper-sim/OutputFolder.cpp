@@ -7,6 +7,7 @@
 #include <regex>
 #include <system_error>
 
+#include "tools/scenario/DanglingLink.h"
 #include "tools/scenario/Echo.h"
 #include "tools/scenario/OwnFiles.h"
 
@@ -27,7 +28,15 @@ constexpr const char* kAnotherFolder = "; give a folder you may write into";
 bool IsRunFileName(const std::string& name) {
   static const std::regex kPicture("[0-9]+-[A-Za-z0-9_-]+\\.png");
   return name == "transcript.txt" || name == "calls.txt" || name == "contact-sheet.png" ||
-         std::regex_match(name, kPicture);
+         name == "animation.webp" || std::regex_match(name, kPicture);
+}
+
+// "a, b and c"
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -90,10 +99,12 @@ void RemoveStaging(const fs::path& staging) {
 
 // ---- The output folder ----------------------------------------------------
 
-OutputFolder::OutputFolder(const std::string& shownAs, bool force)
+OutputFolder::OutputFolder(const std::string& shownAs, bool force,
+                           std::vector<std::string> runFiles)
     : shownAs_(shownAs),
       named_("--out " + (shownAs.empty() ? std::string("\"\"") : Escaped(shownAs))),
-      force_(force) {
+      force_(force),
+      runFiles_(runFiles.begin(), runFiles.end()) {
   if (!Check() || !Open() || !RefuseForeign()) return;
   std::error_code error;
   staging_ = target_ / (std::string(kStagingPrefix) + std::to_string(::getpid()));
@@ -113,6 +124,10 @@ OutputFolder::~OutputFolder() {
 bool OutputFolder::Check() {
   if (shownAs_.empty()) {
     Fail(named_ + ": an empty path names no folder; give a folder such as out");
+    return false;
+  }
+  if (const auto dangling = DanglingLinkOn(shownAs_)) {
+    Fail(named_ + ": " + *dangling + "; make that folder, or give another");
     return false;
   }
   target_ = Resolved(shownAs_);
@@ -165,7 +180,8 @@ bool OutputFolder::Open() {
 }
 
 // The folder holds only what an earlier run of ours left, unchanged, or the
-// user has said --force.
+// user has said --force. Something other than a file where the run writes
+// one would stop it midway, forced or not.
 bool OutputFolder::RefuseForeign() {
   const OwnMark mark(target_, kOutputProgram);
   const std::string markName = MarkName(kOutputProgram);
@@ -184,17 +200,61 @@ bool OutputFolder::RefuseForeign() {
     Fail(named_ + ": cannot read the folder: " + error.message() + kAnotherFolder);
     return false;
   }
-  if (foreign.empty() || force_) return true;
   std::sort(foreign.begin(), foreign.end());
-  std::error_code status;
-  const bool changed = mark.Lists(foreign[0]) &&
-                       fs::is_regular_file(fs::symlink_status(target_ / foreign[0], status));
-  Fail(named_ + ": holds " + Escaped(foreign[0]) +
-       (changed ? ", changed since newspaper-sim wrote it" : ", not written by newspaper-sim") +
-       (foreign.size() > 1 ? " (and " + std::to_string(foreign.size() - 1) + " more)"
-                           : std::string()) +
-       "; move it away, " + kHowToGoOn);
+  for (const std::string& name : foreign) {
+    const fs::file_status status = fs::symlink_status(target_ / name, error);
+    const bool inTheWay =
+        name == markName ||
+        (runFiles_.count(name) != 0 && !fs::is_regular_file(status) && !fs::is_symlink(status));
+    if (inTheWay) {
+      Fail(named_ + ": holds " + (fs::is_directory(status) ? "a folder " : "") + Escaped(name) +
+           " where " +
+           (name == markName ? std::string("newspaper-sim keeps the list of its files")
+                             : "this run writes a file of that name") +
+           "; move it away, or give a new or empty folder");
+      return false;
+    }
+  }
+  if (foreign.empty() || force_) return true;
+  Fail(named_ + ": " + ForeignFiles(foreign) + kHowToGoOn);
   return false;
+}
+
+// What the folder holds of others', as a refusal says it: first every file
+// that --force would replace with the run's own, then what it would leave.
+std::string OutputFolder::ForeignFiles(const std::vector<std::string>& foreign) const {
+  const OwnMark mark(target_, kOutputProgram);
+  const auto whose = [&](const std::string& name) {
+    std::error_code error;
+    const bool changed =
+        mark.Lists(name) && fs::is_regular_file(fs::symlink_status(target_ / name, error));
+    return std::string(changed ? "changed since newspaper-sim wrote it"
+                               : "not written by newspaper-sim");
+  };
+  std::vector<std::string> replaced;
+  std::vector<std::string> kept;
+  for (const std::string& name : foreign) {
+    if (runFiles_.count(name) != 0) {
+      replaced.push_back(Escaped(name) + " (" + whose(name) + ")");
+    } else {
+      kept.push_back(name);
+    }
+  }
+  const std::string others =
+      kept.empty() ? std::string()
+                   : Escaped(kept[0]) + (kept.size() > 1
+                                             ? " and " + std::to_string(kept.size() - 1) + " more"
+                                             : std::string());
+  const std::string stay = kept.size() > 1 ? " as they are" : " as it is";
+  if (replaced.empty()) {
+    return "holds " + Escaped(kept[0]) + ", " + whose(kept[0]) +
+           (kept.size() > 1 ? " (and " + std::to_string(kept.size() - 1) + " more)" : "") +
+           ", which --force would leave" + stay + "; move " + (kept.size() > 1 ? "them" : "it") +
+           " away, ";
+  }
+  return "holds files that are not newspaper-sim's own: --force would replace " + Listed(replaced) +
+         " with this run's" + (kept.empty() ? std::string() : ", and leave " + others + stay) +
+         "; move " + (foreign.size() > 1 ? "them" : "it") + " away, ";
 }
 
 // A staging folder is made only under the folder's lock, so while this run

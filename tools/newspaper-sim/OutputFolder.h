@@ -7,12 +7,15 @@
 // run before and that are still byte for byte as written.
 //
 // The output folder is refused, before anything is written, when it is an
-// empty path, a file, `/`, the current folder or one of its parents, a
-// folder another run is writing into (it holds the folder's lock), or,
-// unless forced, a folder holding anything that is not an earlier run's own.
+// empty path, a file, a link to nothing, `/`, the current folder or one of
+// its parents, a folder another run is writing into (it holds the folder's
+// lock), one holding a folder or other thing where the run writes a file,
+// or, unless forced, a folder holding anything that is not an earlier run's
+// own; that refusal names first every file --force would replace.
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,9 @@ class OutputFolder {
   // and makes the staging folder; see ok() and error(). Cleans up staging
   // folders left in it by runs that were killed. `force`: the folder may
   // hold files of others; those the run writes again are replaced, the
-  // rest are left alone.
-  OutputFolder(const std::string& shownAs, bool force);
+  // rest are left alone. `runFiles`: the names of the files the run will
+  // write, which a refusal names when --force would replace them.
+  OutputFolder(const std::string& shownAs, bool force, std::vector<std::string> runFiles = {});
   ~OutputFolder();  // removes the staging folder (and the output folder when it made it) unless
                     // committed
   OutputFolder(const OutputFolder&) = delete;
@@ -56,11 +60,13 @@ class OutputFolder {
   bool Check();
   bool Open();
   bool RefuseForeign();
+  std::string ForeignFiles(const std::vector<std::string>& foreign) const;
   void CleanUpStaleStaging();
 
   std::string shownAs_;
   std::string named_;  // "--out DIR", how messages name the folder
   bool force_ = false;
+  std::set<std::string> runFiles_;
   std::filesystem::path target_;
   std::filesystem::path staging_;
   std::unique_ptr<FolderLock> lock_;

@@ -16,19 +16,12 @@
 namespace simcmd {
 namespace {
 
-// Pictures are numbered with as many digits as the last one needs, at least
-// two, so that their names sort in the order taken.
-int NumberWidth(long long pictures) {
-  return std::max(2, static_cast<int>(std::to_string(pictures).size()));
-}
-
 class Run {
  public:
   Run(const StepFeed& steps, const std::string& pluginPath, const RunSinks& sinks)
       : steps_(steps),
         sinks_(sinks),
         transcript_(sinks.transcript != nullptr ? *sinks.transcript : transcriptText_),
-        numberWidth_(NumberWidth(steps.snapshots)),
         game_({.pluginPath = pluginPath,
                .calls = sinks.calls,
                .keepCalls = sinks.calls == nullptr,
@@ -47,10 +40,12 @@ class Run {
       }
       if (step.kind == StepKind::Snapshot) {
         if (!TakeSnapshot(step)) break;
-        transcript_.StepStarts(step, game_.frame() - 1, result_.snapshots.back().fileName);
+        transcript_.Snapshot(step, game_.frame() - 1, result_.snapshots.back().fileName);
         continue;
       }
       transcript_.StepStarts(step, game_.frame());
+      // A restart throws the game's world away: what it bought is counted first.
+      if (step.kind == StepKind::Restart) CountTheGame();
       if (!game_.Do(step)) {
         Fail(step, game_.failure()->why);
         break;
@@ -64,8 +59,7 @@ class Run {
     if (sinks_.transcript == nullptr) result_.transcript = transcriptText_.str();
     game_.WriteOutCalls();
     result_.framesRun = game_.framesRunInAll();
-    result_.papersBought = static_cast<int>(world().inventory.added().size());
-    for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
+    CountTheGame();
     return std::move(result_);
   }
 
@@ -82,6 +76,12 @@ class Run {
               AnimationFrame(frame);
             },
         .note = [this](std::string note) { transcript_.Note(game_.frame() - 1, std::move(note)); }};
+  }
+
+  // Adds what the game now running bought to the run's sums.
+  void CountTheGame() {
+    result_.papersBought += static_cast<int>(world().inventory.added().size());
+    for (const sim::CashTaken& taken : world().money.taken()) result_.cashSpentCents += taken.cents;
   }
 
   bool Fail(const Step& step, std::string message) {
@@ -110,9 +110,9 @@ class Run {
     const int frame = game_.frame() - 1;
     const std::string caption = "frame " + std::to_string(frame) + "  snapshot " + step.name;
     auto image = std::make_unique<preview::Image>(Picture(frame, caption));
-    char number[24];
-    std::snprintf(number, sizeof number, "%0*zu-", numberWidth_, result_.snapshots.size() + 1);
-    result_.snapshots.push_back({step.name, number + step.name + ".png", frame, std::move(image)});
+    const auto number = static_cast<long long>(result_.snapshots.size()) + 1;
+    result_.snapshots.push_back(
+        {step.name, PictureFileName(number, steps_.snapshots, step.name), frame, std::move(image)});
     if (!sinks_.picture) return true;
     std::string problem;
     if (!sinks_.picture(result_.snapshots.back(), problem)) return Fail(step, problem);
@@ -124,13 +124,19 @@ class Run {
   const RunSinks& sinks_;
   std::ostringstream transcriptText_;
   Transcript transcript_;
-  const int numberWidth_;
   RunResult result_;
   std::string animationProblem_;  // the frame sink refused a frame
   GameSession game_;              // last: its hooks write into the transcript
 };
 
 }  // namespace
+
+std::string PictureFileName(long long number, long long pictures, const std::string& name) {
+  const int width = std::max(2, static_cast<int>(std::to_string(pictures).size()));
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%0*lld-", width, number);
+  return digits + name + ".png";
+}
 
 StepFeed FeedOf(const Script& script) {
   const auto snapshots =

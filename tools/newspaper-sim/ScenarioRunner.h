@@ -46,12 +46,18 @@ struct RunResult {
   std::string transcript;  // when no transcript sink was given; without a calls sink, the
                            // calls stay in the simulated host's log
   int framesRun = 0;
+  // In every game of the run, the games before a restart too.
   int papersBought = 0;  // items the inventory took
   std::int32_t cashSpentCents = 0;
   // A step that could not be carried out (its line, and why); nothing of the
   // run is to be kept then.
   std::optional<ScriptError> error;
 };
+
+// "03-page-opened.png": the file of the `number`-th of `pictures` pictures,
+// numbered with as many digits as the last one needs, at least two, so that
+// their names sort in the order taken.
+std::string PictureFileName(long long number, long long pictures, const std::string& name);
 
 // The steps of a run, handed over one at a time, so that a run of a
 // million steps keeps no more of them than one of ten.

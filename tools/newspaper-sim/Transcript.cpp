@@ -82,33 +82,45 @@ std::string StateOf(const sim::World& world) {
 }  // namespace
 
 void Transcript::Add(int frame, std::string line) {
-  frames_[frame].lines.push_back(std::move(line));
+  frames_[{game_, frame}].lines.push_back(std::move(line));
 }
 
 void Transcript::Note(int frame, std::string text) { Add(frame, std::move(text)); }
 
 void Transcript::Begin(const sim::World& world) {
-  frames_[kBeforeTheFirstFrame].header = "before the first step   " + StateOf(world);
+  frames_[{game_, kBeforeTheFirstFrame}].header = "before the first step   " + StateOf(world);
 }
 
-void Transcript::StepStarts(const Step& step, int frame, const std::string& result) {
+void Transcript::StepStarts(const Step& step, int frame) {
   if (!framesRan_ && !step.RunsFrames()) frame = kBeforeTheFirstFrame;
+  const bool restart = step.kind == StepKind::Restart;
   Add(frame, "> " + PrintStep(step) + "    (line " + std::to_string(step.line) + ")" +
-                 (result.empty() ? "" : " -> " + result));
+                 (restart ? " -> a fresh game; its frames count from 0" : ""));
+  if (restart) ++game_;
 }
 
+void Transcript::Snapshot(const Step& step, int frame, const std::string& fileName) {
+  const auto next = frames_.find({game_, frame + 1});
+  const bool stepsSince = next != frames_.end() && !next->second.lines.empty();
+  Add(stepsSince ? frame + 1 : frame,
+      "> " + PrintStep(step) + "    (line " + std::to_string(step.line) + ") -> " + fileName +
+          (stepsSince ? ", a picture of frame " + std::to_string(frame) : ""));
+}
+
+// Each game starts from a fresh world: nothing of the game before is compared with it.
 void Transcript::Start(const sim::World& world) {
-  weather_ = world.weather.current;
-  hour_ = world.clock.hour();
-  clockPaused_ = world.clock.paused;
-  minimapShown_ = world.map.minimapShown;
-  scriptView_ = world.cameras.view() == sim::View::ScriptCamera;
-  liveCameras_ = world.cameras.liveCount();
+  seen_ = Seen{};
+  seen_.weather = world.weather.current;
+  seen_.hour = world.clock.hour();
+  seen_.clockPaused = world.clock.paused;
+  seen_.minimapShown = world.map.minimapShown;
+  seen_.scriptView = world.cameras.view() == sim::View::ScriptCamera;
+  seen_.liveCameras = world.cameras.liveCount();
 }
 
 std::string Transcript::Who(std::int32_t handle, const sim::World& world) const {
   if (handle == world.peds.player().handle) return "the player";
-  if (handle != 0 && handle == sellerHandle_) return "the seller";
+  if (handle != 0 && handle == seen_.sellerHandle) return "the seller";
   return "ped " + std::to_string(handle);
 }
 
@@ -126,34 +138,34 @@ void Transcript::FrameRun(int frame, const sim::World& world, const Calls& calls
   Shown(frame, world, calls);
   Surroundings(frame, world, calls);
 
-  frames_[frame].header = "frame " + std::to_string(frame) + "   " + StateOf(world);
+  frames_[{game_, frame}].header = "frame " + std::to_string(frame) + "   " + StateOf(world);
 }
 
 void Transcript::Peds(int frame, const sim::World& world, const Calls& calls) {
   std::map<std::int32_t, std::uint32_t> now;
   for (const sim::PedState* ped : world.peds.ScriptPeds()) now[ped->handle] = ped->model;
   for (const auto& [handle, model] : now) {
-    if (peds_.count(handle)) continue;
+    if (seen_.peds.count(handle)) continue;
     const sim::PedState* ped = world.peds.Find(handle);
     const bool atSpot = ped != nullptr && sim::Distance(ped->position, seller::kSpot) < 1.0f;
-    if (atSpot) sellerHandle_ = handle;
+    if (atSpot) seen_.sellerHandle = handle;
     Add(frame, std::string(atSpot ? "the seller is made" : "a ped is made") + " (ped " +
                    std::to_string(handle) + ", model " + HashName(model) + ")" +
                    Via(calls, "PED::CREATE_PED"));
   }
-  for (const auto& [handle, model] : peds_) {
+  for (const auto& [handle, model] : seen_.peds) {
     if (now.count(handle)) continue;
     const std::string via = Via(calls, "PED::DELETE_PED");
-    Add(frame,
-        (handle == sellerHandle_ ? std::string("the seller") : "ped " + std::to_string(handle)) +
-            (via.empty() ? " is gone (the game removed him)" : " is removed" + via));
+    Add(frame, (handle == seen_.sellerHandle ? std::string("the seller")
+                                             : "ped " + std::to_string(handle)) +
+                   (via.empty() ? " is gone (the game removed him)" : " is removed" + via));
   }
-  peds_ = std::move(now);
+  seen_.peds = std::move(now);
   const bool frozen = world.peds.player().frozen;
-  if (frozen != playerFrozen_) {
+  if (frozen != seen_.playerFrozen) {
     Add(frame, std::string(frozen ? "the player is held still" : "the player can move again") +
                    Via(calls, "ENTITY::FREEZE_ENTITY_POSITION"));
-    playerFrozen_ = frozen;
+    seen_.playerFrozen = frozen;
   }
 }
 
@@ -161,25 +173,27 @@ void Transcript::LockOn(int frame, const sim::World& world) {
   const bool holding = world.lockOn.holding();
   const sim::PedState* target = world.lockOn.Target();
   const std::int32_t now = target != nullptr ? target->handle : 0;
-  if (holding && !lockOnHeld_) Add(frame, "the player holds the lock-on (INPUT_INTERACT_LOCKON)");
-  if (now != lockedOn_ && now != 0) {
+  if (holding && !seen_.lockOnHeld)
+    Add(frame, "the player holds the lock-on (INPUT_INTERACT_LOCKON)");
+  if (now != seen_.lockedOn && now != 0) {
     Add(frame, "the player locks on to " + Who(now, world) + ": his prompts are on screen");
-  } else if (now != lockedOn_ && holding) {
-    Add(frame, "the player is no longer locked on to " + Who(lockedOn_, world) +
+  } else if (now != seen_.lockedOn && holding) {
+    Add(frame, "the player is no longer locked on to " + Who(seen_.lockedOn, world) +
                    " (gone, or out of lock-on range)");
   }
-  if (!holding && lockOnHeld_) {
+  if (!holding && seen_.lockOnHeld) {
     Add(frame, "the player lets go of the lock-on" +
-                   (lockedOn_ != 0 ? ": off " + Who(lockedOn_, world) + ", his prompts go" : ""));
+                   (seen_.lockedOn != 0 ? ": off " + Who(seen_.lockedOn, world) + ", his prompts go"
+                                        : ""));
   }
-  lockOnHeld_ = holding;
-  lockedOn_ = now;
+  seen_.lockOnHeld = holding;
+  seen_.lockedOn = now;
 }
 
 void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
   for (const auto& [handle, blip] : world.map.blips()) {
-    const bool isNew = !blipModifiers_.count(handle);
-    std::set<std::uint32_t>& seen = blipModifiers_[handle];
+    const bool isNew = !seen_.blipModifiers.count(handle);
+    std::set<std::uint32_t>& seen = seen_.blipModifiers[handle];
     const std::string name =
         blip.name.empty() ? "blip " + std::to_string(handle) : "blip " + Quoted(blip.name);
     if (isNew) {
@@ -203,7 +217,7 @@ void Transcript::Blips(int frame, const sim::World& world, const Calls& calls) {
 
 void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls) {
   for (const auto& [id, prompt] : world.prompts.all()) {
-    auto [it, isNew] = prompts_.try_emplace(id);
+    auto [it, isNew] = seen_.prompts.try_emplace(id);
     PromptSeen& seen = it->second;
     const std::string name =
         "prompt " + std::to_string(id) + (prompt.text.empty() ? "" : " " + Quoted(prompt.text));
@@ -236,8 +250,8 @@ void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls)
     const bool press = call->Is("HUD::_UI_PROMPT_HAS_STANDARD_MODE_COMPLETED");
     if ((!hold && !press) || static_cast<std::uint32_t>(call->result) == 0) continue;
     if (!completed.insert(call->Int(0)).second) continue;
-    const auto found = prompts_.find(call->Int(0));
-    const std::string text = found != prompts_.end() ? " " + Quoted(found->second.text) : "";
+    const auto found = seen_.prompts.find(call->Int(0));
+    const std::string text = found != seen_.prompts.end() ? " " + Quoted(found->second.text) : "";
     Add(frame, "prompt " + std::to_string(call->Int(0)) + text +
                    (hold ? " hold completed" + HoldCount(frame, call->Int(0), world) : " pressed") +
                    "  <- " + sim::Describe(*call) + " answered true");
@@ -247,7 +261,7 @@ void Transcript::Prompts(int frame, const sim::World& world, const Calls& calls)
 // The game answers a hold completed in every frame its control stays held:
 // " (completion 3, the 2nd frame running with the control held)".
 std::string Transcript::HoldCount(int frame, std::int32_t id, const sim::World& world) {
-  auto& [lastFrame, running] = holdRuns_[id];
+  auto& [lastFrame, running] = seen_.holdRuns[id];
   running = lastFrame == frame - 1 ? running + 1 : 1;
   lastFrame = frame;
   const sim::PromptState* prompt = world.prompts.Find(id);
@@ -258,7 +272,7 @@ std::string Transcript::HoldCount(int frame, std::int32_t id, const sim::World& 
 
 void Transcript::Menu(int frame, const Calls& calls) {
   drawcalls::MenuOnScreen now = drawcalls::ReadMenuOnScreen(calls);
-  if (now.shown && !menu_.shown) {
+  if (now.shown && !seen_.menu.shown) {
     std::string rows;
     for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
     Add(frame, "menu on screen: " + Quoted(now.title) + " / " + Quoted(now.subtitle) + ", rows " +
@@ -267,29 +281,29 @@ void Transcript::Menu(int frame, const Calls& calls) {
                    std::to_string(CountCalls(calls, "GRAPHICS::DRAW_SPRITE")) +
                    ", UIDEBUG::_BG_DISPLAY_TEXT x" +
                    std::to_string(CountCalls(calls, "UIDEBUG::_BG_DISPLAY_TEXT")));
-  } else if (!now.shown && menu_.shown) {
+  } else if (!now.shown && seen_.menu.shown) {
     Add(frame, "menu off screen (nothing drawn)");
   } else if (now.shown) {
-    if (now.title != menu_.title || now.subtitle != menu_.subtitle) {
+    if (now.title != seen_.menu.title || now.subtitle != seen_.menu.subtitle) {
       Add(frame, "page " + Quoted(now.title) + " / " + Quoted(now.subtitle) + " on screen");
     }
-    if (now.counter != menu_.counter || now.footer != menu_.footer) {
+    if (now.counter != seen_.menu.counter || now.footer != seen_.menu.footer) {
       Add(frame, "selection " + Quoted(now.counter) + ", footer " + Quoted(now.footer));
     }
-    if (now.rows != menu_.rows && now.title == menu_.title) {
+    if (now.rows != seen_.menu.rows && now.title == seen_.menu.title) {
       std::string rows;
       for (const std::string& row : now.rows) rows += (rows.empty() ? "" : ", ") + Quoted(row);
       Add(frame, "rows now " + rows);
     }
   }
-  menu_ = std::move(now);
+  seen_.menu = std::move(now);
 }
 
 void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
   const auto& lines = world.audio.lines();
   int heard = 0;
-  for (; linesSeen_ < lines.size(); ++linesSeen_, ++heard) {
-    const sim::SpokenLine& line = lines[linesSeen_];
+  for (; seen_.lines < lines.size(); ++seen_.lines, ++heard) {
+    const sim::SpokenLine& line = lines[seen_.lines];
     Add(frame, Who(line.speaker, world) + " says " + Quoted(line.line) + " (voice " + line.voice +
                    ")" + "  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
   }
@@ -303,8 +317,8 @@ void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
                    " does not exist  <- AUDIO::PLAY_PED_AMBIENT_SPEECH_NATIVE");
   }
   const auto& sounds = world.audio.sounds();
-  for (; soundsSeen_ < sounds.size(); ++soundsSeen_) {
-    const sim::PlayedSound& sound = sounds[soundsSeen_];
+  for (; seen_.sounds < sounds.size(); ++seen_.sounds) {
+    const sim::PlayedSound& sound = sounds[seen_.sounds];
     Add(frame, "sound " + Quoted(sound.name) + " of " + Quoted(sound.soundSet) +
                    "  <- AUDIO::PLAY_SOUND_FRONTEND");
   }
@@ -313,8 +327,8 @@ void Transcript::Heard(int frame, const sim::World& world, const Calls& calls) {
 void Transcript::Granted(int frame, const sim::World& world, const Calls& calls) {
   const auto& added = world.inventory.added();
   int granted = 0;
-  for (; itemsSeen_ < added.size(); ++itemsSeen_, ++granted) {
-    const sim::AddedItem& item = added[itemsSeen_];
+  for (; seen_.items < added.size(); ++seen_.items, ++granted) {
+    const sim::AddedItem& item = added[seen_.items];
     Add(frame, "item granted: " + HashName(item.item) + " (now " +
                    std::to_string(world.inventory.Count(item.item)) +
                    " in the inventory)  <- INVENTORY::_INVENTORY_ADD_ITEM_WITH_GUID");
@@ -326,23 +340,23 @@ void Transcript::Granted(int frame, const sim::World& world, const Calls& calls)
 
 void Transcript::Shown(int frame, const sim::World& world, const Calls&) {
   const auto& toasts = world.notifications.toasts();
-  for (; toastsSeen_ < toasts.size(); ++toastsSeen_) {
-    const sim::Toast& toast = toasts[toastsSeen_];
+  for (; seen_.toasts < toasts.size(); ++seen_.toasts) {
+    const sim::Toast& toast = toasts[seen_.toasts];
     Add(frame, "toast " + Quoted(toast.text) + " with icon " + HashName(toast.icon) + " from " +
                    Quoted(toast.textureDict) + "  <- UIFEED::_UI_FEED_POST_SAMPLE_TOAST_RIGHT");
   }
   const auto& messages = world.notifications.messages();
-  for (; messagesSeen_ < messages.size(); ++messagesSeen_) {
-    Add(frame, "text message " + Quoted(messages[messagesSeen_].text) +
+  for (; seen_.messages < messages.size(); ++seen_.messages) {
+    Add(frame, "text message " + Quoted(messages[seen_.messages].text) +
                    "  <- UILOG::_UILOG_PRINT_CACHED_OBJECTIVE");
   }
 }
 
 void Transcript::Surroundings(int frame, const sim::World& world, const Calls& calls) {
-  if (world.weather.current != weather_) {
-    Add(frame, "weather " + HashName(weather_) + " -> " + HashName(world.weather.current) +
+  if (world.weather.current != seen_.weather) {
+    Add(frame, "weather " + HashName(seen_.weather) + " -> " + HashName(world.weather.current) +
                    Via(calls, "MISC::SET_WEATHER_TYPE"));
-    weather_ = world.weather.current;
+    seen_.weather = world.weather.current;
   }
   for (const sim::LoggedCall* call : calls) {
     if (call->Is("CLOCK::SET_CLOCK_TIME")) {
@@ -350,45 +364,45 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
                      "  <- " + sim::Describe(*call));
     }
   }
-  if (world.clock.paused != clockPaused_) {
+  if (world.clock.paused != seen_.clockPaused) {
     Add(frame, std::string(world.clock.paused ? "clock paused" : "clock running") +
                    Via(calls, "CLOCK::PAUSE_CLOCK"));
-    clockPaused_ = world.clock.paused;
+    seen_.clockPaused = world.clock.paused;
   }
-  if (world.clock.hour() != hour_) {
+  if (world.clock.hour() != seen_.hour) {
     if (CountCalls(calls, "CLOCK::SET_CLOCK_TIME") == 0)
       Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
-    hour_ = world.clock.hour();
+    seen_.hour = world.clock.hour();
   }
   const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
-  if (scriptView != scriptView_) {
+  if (scriptView != seen_.scriptView) {
     Add(frame,
         std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
             Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
-    scriptView_ = scriptView;
+    seen_.scriptView = scriptView;
   }
-  if (world.cameras.liveCount() != liveCameras_) {
-    const std::string via = world.cameras.liveCount() > liveCameras_
+  if (world.cameras.liveCount() != seen_.liveCameras) {
+    const std::string via = world.cameras.liveCount() > seen_.liveCameras
                                 ? Via(calls, "CAM::CREATE_CAMERA")
                                 : Via(calls, "CAM::DESTROY_ALL_CAMS");
     Add(frame, "script cameras alive: " + std::to_string(world.cameras.liveCount()) + via);
-    liveCameras_ = world.cameras.liveCount();
+    seen_.liveCameras = world.cameras.liveCount();
   }
-  if (world.map.minimapShown != minimapShown_) {
+  if (world.map.minimapShown != seen_.minimapShown) {
     Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") +
                    Via(calls, "MAP::DISPLAY_RADAR"));
-    minimapShown_ = world.map.minimapShown;
+    seen_.minimapShown = world.map.minimapShown;
   }
   const auto& taken = world.money.taken();
   std::int32_t after = world.money.cashCents;
-  for (std::size_t i = taken.size(); i > cashSeen_; --i) after += taken[i - 1].cents;
+  for (std::size_t i = taken.size(); i > seen_.cash; --i) after += taken[i - 1].cents;
   int decrements = 0;
-  for (; cashSeen_ < taken.size(); ++cashSeen_, ++decrements) {
+  for (; seen_.cash < taken.size(); ++seen_.cash, ++decrements) {
     const std::int32_t before = after;
-    after -= taken[cashSeen_].cents;
+    after -= taken[seen_.cash].cents;
     Add(frame, "cash " + preview::Cash(before) + " -> " + preview::Cash(after) +
                    "  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE(" +
-                   std::to_string(taken[cashSeen_].cents) + ")");
+                   std::to_string(taken[seen_.cash].cents) + ")");
   }
   if (CountCalls(calls, "MONEY::_MONEY_DECREMENT_CASH_BALANCE") > decrements) {
     Add(frame, "cash not taken (not enough)  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE");
@@ -396,12 +410,18 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
 }
 
 void Transcript::WriteBefore(int frame) {
-  for (auto it = frames_.begin(); it != frames_.end() && it->first < frame;
+  const When before{game_, frame};
+  for (auto it = frames_.begin(); it != frames_.end() && it->first < before;
        it = frames_.erase(it)) {
-    const auto& [number, lines] = *it;
+    const auto& [when, lines] = *it;
     if (lines.lines.empty()) continue;
-    out_ << (lines.header.empty() ? "after frame " + std::to_string(number - 1) : lines.header)
-         << "\n";
+    if (!lines.header.empty()) {
+      out_ << lines.header << "\n";
+    } else {
+      out_ << (when.frame > 0 ? "after frame " + std::to_string(when.frame - 1)
+                              : std::string("before the first frame"))
+           << "\n";
+    }
     for (const std::string& line : lines.lines) out_ << "    " << line << "\n";
   }
 }

@@ -31,11 +31,16 @@ class Transcript {
   // The world before the first step: the header of the steps that set the
   // game up before the first frame.
   void Begin(const sim::World& world);
-  // The world before the first frame, so that only changes are written.
+  // The world before the first frame of a game (the first, or the fresh
+  // one after a restart), so that only changes are written.
   void Start(const sim::World& world);
-  // A step of the scenario starts; it is written at the frame it starts in
-  // (a snapshot at the frame it pictures), with what it made, if anything.
-  void StepStarts(const Step& step, int frame, const std::string& result = "");
+  // A step of the scenario starts; it is written at the frame it starts in,
+  // after the steps before it. A restart begins a fresh game, whose frames
+  // count from 0 again and are written after it.
+  void StepStarts(const Step& step, int frame);
+  // A snapshot of the frame just run, `frame`, taken as `fileName`: written
+  // with that frame, or after the steps since it when there are any.
+  void Snapshot(const Step& step, int frame, const std::string& fileName);
   void Note(int frame, std::string text);
   // The frame `frame` was run with these calls: compare and write what changed.
   void FrameRun(int frame, const sim::World& world,
@@ -43,7 +48,7 @@ class Transcript {
   // Writes out what is left.
   void Finish();
 
-  const drawcalls::MenuOnScreen& menu() const { return menu_; }
+  const drawcalls::MenuOnScreen& menu() const { return seen_.menu; }
 
  private:
   struct PromptSeen {
@@ -70,32 +75,42 @@ class Transcript {
   void Menu(int frame, const std::vector<const sim::LoggedCall*>& calls);
   std::string Who(std::int32_t handle, const sim::World& world) const;
 
+  // Frames are told apart by the game they ran in as well: after a restart
+  // the numbers start again from 0.
+  struct When {
+    int game = 0;
+    int frame = 0;
+    auto operator<=>(const When&) const = default;
+  };
   struct FrameLines {
     std::string header;
     std::vector<std::string> lines;
   };
+  // What the transcript has seen of one game's world, to write only changes.
+  struct Seen {
+    std::map<std::int32_t, PromptSeen> prompts;
+    // A hold prompt's completions told in frames one after another: (last frame, how many).
+    std::map<std::int32_t, std::pair<int, int>> holdRuns;
+    bool lockOnHeld = false;
+    std::int32_t lockedOn = 0;
+    std::map<std::int32_t, std::uint32_t> peds;
+    std::map<std::int32_t, std::set<std::uint32_t>> blipModifiers;
+    std::int32_t sellerHandle = 0;
+    std::size_t lines = 0, sounds = 0, items = 0, toasts = 0, messages = 0, cash = 0;
+    bool scriptView = false;
+    std::size_t liveCameras = 0;
+    bool minimapShown = true;
+    bool playerFrozen = false;
+    std::uint32_t weather = 0;
+    int hour = -1;
+    bool clockPaused = false;
+    drawcalls::MenuOnScreen menu;
+  };
   std::ostream& out_;
-  std::map<int, FrameLines> frames_;  // not yet written out
+  std::map<When, FrameLines> frames_;  // not yet written out
+  int game_ = 0;
   bool framesRan_ = false;
-
-  std::map<std::int32_t, PromptSeen> prompts_;
-  // A hold prompt's completions told in frames one after another: (last frame, how many).
-  std::map<std::int32_t, std::pair<int, int>> holdRuns_;
-  bool lockOnHeld_ = false;
-  std::int32_t lockedOn_ = 0;
-  std::map<std::int32_t, std::uint32_t> peds_;
-  std::map<std::int32_t, std::set<std::uint32_t>> blipModifiers_;
-  std::int32_t sellerHandle_ = 0;
-  std::size_t linesSeen_ = 0, soundsSeen_ = 0, itemsSeen_ = 0, toastsSeen_ = 0, messagesSeen_ = 0,
-              cashSeen_ = 0;
-  bool scriptView_ = false;
-  std::size_t liveCameras_ = 0;
-  bool minimapShown_ = true;
-  bool playerFrozen_ = false;
-  std::uint32_t weather_ = 0;
-  int hour_ = -1;
-  bool clockPaused_ = false;
-  drawcalls::MenuOnScreen menu_;
+  Seen seen_;
 };
 
 }  // namespace simcmd

@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "tools/scenario/DanglingLink.h"
 #include "tools/scenario/Echo.h"
 #include "tools/scenario/FolderLock.h"
 
@@ -177,11 +178,13 @@ fs::path FolderOf(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> RefusalToReplace(const fs::path& path, std::string_view program) {
+  const std::string shown = Escaped(path.string());
+  if (const auto dangling = DanglingLinkOn(path))
+    return shown + ": " + *dangling + "; give another path, or --force to write there";
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
   if (!fs::exists(status)) return std::nullopt;
   const std::string how = "; give another path, or --force to replace it";
-  const std::string shown = Escaped(path.string());
   if (!fs::is_regular_file(status))
     return shown + ": is there and is no file " + std::string(program) + " wrote" + how;
   const OwnMark mark(FolderOf(path), program);

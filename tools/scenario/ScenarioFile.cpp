@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/scenario/DanglingLink.h"
 #include "tools/scenario/Echo.h"
 
 namespace simcmd {
@@ -23,7 +24,9 @@ ScenarioFile::ScenarioFile(const std::string& path) : path_(Escaped(path)) {
   // Not blocking, so that opening a pipe no one writes to returns at once.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
-    error_ = path_ + ": cannot read it: " + std::strerror(errno);
+    const int why = errno;
+    const auto dangling = why == ENOENT ? DanglingLinkOn(path) : std::nullopt;
+    error_ = path_ + ": cannot read it: " + (dangling ? *dangling : std::strerror(why));
     return;
   }
   struct stat status {};

@@ -18,15 +18,81 @@ namespace {
 
 struct Line {
   std::vector<std::string> words;
-  std::string problem;  // a quote left open
+  std::vector<bool> quoted;  // whether each word was written in quotes
+  std::string problem;       // what was expected instead, as "expected ..." goes on
 };
+
+// Characters a word processor or a web page puts where a scenario needs a
+// plain space or a straight quote, each as UTF-8 and as a message names it.
+struct LookAlike {
+  std::string_view bytes;
+  const char* name;
+  bool quote;  // a quote, else a space
+};
+constexpr LookAlike kLookAlikes[] = {
+    {"\xC2\xA0", "a non-breaking space (U+00A0)", false},
+    {"\xE2\x80\xAF", "a narrow non-breaking space (U+202F)", false},
+    {"\xE2\x80\x82", "an en space (U+2002)", false},
+    {"\xE2\x80\x83", "an em space (U+2003)", false},
+    {"\xE2\x80\x89", "a thin space (U+2009)", false},
+    {"\xE2\x80\x8B", "a zero-width space (U+200B)", false},
+    {"\xE3\x80\x80", "an ideographic space (U+3000)", false},
+    {"\xE2\x80\x9C", "the curly quote \xE2\x80\x9C (U+201C)", true},
+    {"\xE2\x80\x9D", "the curly quote \xE2\x80\x9D (U+201D)", true},
+    {"\xE2\x80\x9E", "the low quote \xE2\x80\x9E (U+201E)", true},
+    {"\xE2\x80\x98", "the curly quote \xE2\x80\x98 (U+2018)", true},
+    {"\xE2\x80\x99", "the curly quote \xE2\x80\x99 (U+2019)", true},
+    {"\xC2\xAB", "the angle quote \xC2\xAB (U+00AB)", true},
+    {"\xC2\xBB", "the angle quote \xC2\xBB (U+00BB)", true},
+};
+
+const LookAlike* LookAlikeAt(std::string_view text, std::size_t at) {
+  if (static_cast<unsigned char>(text[at]) < 0x80) return nullptr;  // each starts past ASCII
+  for (const LookAlike& lookAlike : kLookAlikes) {
+    if (text.substr(at).starts_with(lookAlike.bytes)) return &lookAlike;
+  }
+  return nullptr;
+}
+
+// What to write instead of a look-alike met outside quotes, after `before`.
+std::string InsteadOf(const LookAlike& lookAlike, std::string_view before) {
+  if (lookAlike.quote) {
+    return "a straight quote \" around a text, got " + std::string(lookAlike.name) +
+           ", as a word processor types it; quote with the \" key";
+  }
+  const std::string where =
+      before.empty() ? std::string(" at the start of the line") : " after '" + Echo(before) + "'";
+  return "plain spaces between the words, got " + std::string(lookAlike.name) + where +
+         "; type it again as a space";
+}
+
+// ", got the curly quote ... instead" when a quoted text was closed with one.
+std::string CurlyQuoteIn(std::string_view quoted) {
+  for (std::size_t at = 0; at < quoted.size(); ++at) {
+    const LookAlike* lookAlike = LookAlikeAt(quoted, at);
+    if (lookAlike != nullptr && lookAlike->quote)
+      return ", got " + std::string(lookAlike->name) + " instead";
+  }
+  return "";
+}
 
 Line SplitLine(std::string_view text) {
   Line line;
   std::string word;
   bool inWord = false;
   bool quoted = false;
-  for (const char c : text) {
+  bool wasQuoted = false;
+  const auto endWord = [&] {
+    if (inWord) {
+      line.words.push_back(word);
+      line.quoted.push_back(wasQuoted);
+    }
+    word.clear();
+    inWord = false;
+    wasQuoted = false;
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     if (quoted) {
       if (c == '"') {
         quoted = false;
@@ -36,21 +102,47 @@ Line SplitLine(std::string_view text) {
       continue;
     }
     if (c == '#') break;
+    if (const LookAlike* lookAlike = LookAlikeAt(text, at)) {
+      const std::string_view before = text.substr(0, at);
+      line.problem = InsteadOf(*lookAlike, before.substr(0, before.find_last_not_of(" \t") + 1));
+      return line;
+    }
     if (c == '"') {
       quoted = true;
       inWord = true;
+      wasQuoted = true;
     } else if (c == ' ' || c == '\t' || c == '\r') {
-      if (inWord) line.words.push_back(word);
-      word.clear();
-      inWord = false;
+      endWord();
     } else {
       word += c;
       inWord = true;
     }
   }
-  if (quoted) line.problem = "a closing \" for the quoted text";
-  if (inWord) line.words.push_back(word);
+  if (quoted) {
+    line.problem = "a closing \" for the quoted text" + CurlyQuoteIn(word);
+    return line;
+  }
+  endWord();
   return line;
+}
+
+// A text of another kind than a scenario's, found at its line `number`:
+// what was expected instead, or nothing.
+std::optional<std::string> NotText(std::string_view raw, int number) {
+  constexpr const char* kUtf16 =
+      "UTF-8 text, got a file saved as UTF-16; save it as UTF-8 (Notepad calls UTF-16 "
+      "\"Unicode\": choose UTF-8 as the encoding in Save As)";
+  const bool byteOrderMark = raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF");
+  if (number == 1 && byteOrderMark) return kUtf16;
+  const std::size_t nul = raw.find('\0');
+  if (nul == std::string_view::npos) return std::nullopt;
+  // Without its mark, UTF-16 of plain letters is every other byte 0.
+  bool everyOther = number == 1 && raw.size() >= 4;
+  for (std::size_t at = nul % 2; everyOther && at < std::min<std::size_t>(raw.size(), 16); at += 2)
+    everyOther = raw[at] == '\0' && raw[at ^ 1] != '\0';
+  if (everyOther) return kUtf16;
+  return "a scenario, which is text, got a file that is not a text file (it holds NUL bytes, as "
+         "programs and pictures do)";
 }
 
 // ---- Numbers --------------------------------------------------------------
@@ -176,6 +268,7 @@ class StepReader {
   }
 
   std::string Input(std::size_t i) {
+    if (IsLockOn(word(i))) return LockOnInstead(i);
     if (!ResolveInput(word(i), device_, step_.input)) {
       return "a control such as INPUT_GAME_MENU_DOWN, a key such as Down, Enter, E or a pad button "
              "such as A, "
@@ -201,6 +294,7 @@ class StepReader {
   std::string HoldPrompt() {
     step_.kind = StepKind::HoldPrompt;
     step_.count = kHoldPromptFrames;
+    if (auto problem = UnquotedLabel(); !problem.empty()) return problem;
     if (auto problem = ArgumentCount(1, 2, "hold-prompt \"LABEL\" [MAX_FRAMES]"); !problem.empty())
       return problem;
     if (word(1).empty()) return "the label of a prompt, such as \"Buy Paper\", " + Got(1);
@@ -208,9 +302,32 @@ class StepReader {
     return count() == 3 ? Frames(2) : "";
   }
 
+  // A label of several words written without quotes reads as a label and
+  // more words: "Buy" and "Paper".
+  std::string UnquotedLabel() const {
+    if (count() < 3 || line_.quoted[1] || (count() == 3 && Whole(word(2)))) return "";
+    const bool frames = count() > 3 && Whole(word(count() - 1));
+    std::string label;
+    for (std::size_t i = 1; i + (frames ? 1 : 0) < count(); ++i)
+      label += (i > 1 ? " " : "") + word(i);
+    return "a label of more than one word in quotes, as in hold-prompt \"" + Echo(label) + "\"" +
+           (frames ? " " + word(count() - 1) : std::string()) + ", got it without them";
+  }
+
+  // The lock-on is no control a step presses: `focus` holds it.
+  static bool IsLockOn(std::string_view name) {
+    return SameName(name, "INPUT_INTERACT_LOCKON") || SameName(name, "LT");
+  }
+  std::string LockOnInstead(std::size_t i) const {
+    return "`focus` for the lock-on (INPUT_INTERACT_LOCKON, the right mouse button or LT), which "
+           "holds it from that line on until `unfocus`, got '" +
+           Echo(word(i)) + "' as a key or control";
+  }
+
   std::string Key() {
     step_.kind = StepKind::Key;
     if (auto problem = ArgumentCount(2, 2, "key KEY down|up"); !problem.empty()) return problem;
+    if (IsLockOn(word(1))) return LockOnInstead(1);
     if (FindKey(word(1)) == nullptr) return "a key such as Shift, Enter, Down, E, " + Got(1);
     ResolveInput(word(1), Device::Keyboard, step_.input);
     if (!SameName(word(2), "down") && !SameName(word(2), "up"))
@@ -360,6 +477,13 @@ std::string EditionMissionNames() {
   return names;
 }
 
+bool HoldsLookAlike(std::string_view word) {
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    if (LookAlikeAt(word, at) != nullptr) return true;
+  }
+  return false;
+}
+
 std::string CountOf(long long count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
@@ -383,6 +507,7 @@ std::optional<Step> ScenarioReader::Next() {
     const int number = ++lines_;
     std::string_view raw = text_;
     if (number == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    if (const auto other = NotText(raw, number)) return Fail(number, "expected " + *other);
     const Line line = SplitLine(raw);
     if (!line.problem.empty()) return Fail(number, "expected " + line.problem);
     if (line.words.empty()) continue;

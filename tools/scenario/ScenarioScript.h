@@ -132,6 +132,10 @@ std::string EditionMission(std::string_view name);
 // "MAR1, RBCH11, MAR8, FIN2": the missions that put an edition on his page.
 std::string EditionMissionNames();
 
+// Whether `word` holds a character the reader takes only inside quotes: one
+// that looks like a space or a quote (a non-breaking space, a curly quote).
+bool HoldsLookAlike(std::string_view word);
+
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);
 

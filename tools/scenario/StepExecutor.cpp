@@ -1,5 +1,6 @@
 #include "tools/scenario/StepExecutor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -123,9 +124,10 @@ bool StepExecutor::HoldPrompt(const Step& step) {
   if (driver_.HoldPrompt(step.name, step.count) >= 0) return true;
   const std::string within =
       "within " + CountOf(step.count, "frame") + " from frame " + std::to_string(from);
-  const sim::PromptState* prompt = world().prompts.FindByText(step.name);
+  const sim::PromptState* prompt = world().prompts.FindByLabel(step.name);
   if (prompt == nullptr) {
-    return Fail(step, "no prompt labelled \"" + Echo(step.name) + "\" was made " + within);
+    return Fail(step,
+                "no prompt labelled \"" + Echo(step.name) + "\" was made " + within + LabelsMade());
   }
   if (const std::int32_t ped = world().prompts.TargetPed(*prompt); ped != 0) {
     const std::string miss = LockOnMissText(ped);
@@ -136,6 +138,27 @@ bool StepExecutor::HoldPrompt(const Step& step) {
   }
   return Fail(step, "the prompt \"" + Echo(step.name) + "\" did not complete " + within +
                         " (is it shown and enabled?)");
+}
+
+// "; the prompts made are labelled "Select", "Back"": what the writer may
+// have meant, misspelt.
+std::string StepExecutor::LabelsMade() {
+  constexpr std::size_t kMostLabels = 8;
+  std::vector<std::string> labels;
+  for (const auto& [id, prompt] : world().prompts.all()) {
+    std::string label = Echo(prompt.text);
+    label.insert(label.begin(), '"');
+    label += '"';
+    if (!prompt.deleted && std::find(labels.begin(), labels.end(), label) == labels.end())
+      labels.push_back(label);
+  }
+  if (labels.empty()) return "; no prompt was made at all";
+  std::string text = "; the prompts made are labelled ";
+  for (std::size_t i = 0; i < labels.size() && i < kMostLabels; ++i)
+    text += (i > 0 ? ", " : "") + labels[i];
+  if (labels.size() > kMostLabels)
+    text += " and " + std::to_string(labels.size() - kMostLabels) + " more";
+  return text;
 }
 
 // Why the player is not locked on to the ped, as the scenario's writer

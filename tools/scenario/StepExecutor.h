@@ -51,6 +51,7 @@ class StepExecutor {
   bool HoldPrompt(const Step& step);
   bool ChangeSeller(const Step& step);
   std::string LockOnMissText(std::int32_t ped) const;
+  std::string LabelsMade();
 
   sim::Host& host_;
   StepHooks hooks_;

@@ -6,9 +6,11 @@
 namespace simcmd {
 namespace {
 
-// A word that would split, start a comment or read as nothing is quoted.
+// A word that would split, start a comment, read as nothing or hold what the
+// reader takes only in quotes is quoted.
 std::string Word(const std::string& word) {
-  const bool plain = !word.empty() && word.find_first_of(" \t\r#\"") == std::string::npos;
+  const bool plain =
+      !word.empty() && word.find_first_of(" \t\r#\"") == std::string::npos && !HoldsLookAlike(word);
   return plain ? word : "\"" + word + "\"";
 }
 
