@@ -72,6 +72,9 @@ class Menu {
   Prompt backPrompt = 0;
   bool selectPressed = false;
   bool backPressed = false;
+  // The menu was open when this frame's input was read: in the frame Back
+  // closes it, the game's pause controls are still kept from the game.
+  bool openWhenPolled = false;
 
   // Run by the frame update right after every Back, whether it closed the
   // menu or went to an outer page. The menu knows no feature: a feature that

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "menu/Menu.h"
+#include "render/MenuTextures.h"
 #include "render/ScreenMetrics.h"
 #include "render/Sprite.h"
 #include "render/StyledText.h"
@@ -26,9 +27,6 @@ namespace {
 // ---- Layout: positions and sizes in layout pixels, colours -------------------
 
 // Layout pixels are pixels of a screen 1080 pixels tall (ScreenMetrics.h).
-constexpr const char* kGenericTextures = "generic_textures";
-constexpr const char* kMenuTextures = "menu_textures";
-
 // The menu is a 445-pixel column from x 90, centred on x 312.5.
 constexpr float kMenuLeft = 90.0f;
 constexpr float kMenuWidth = 445.0f;
@@ -316,6 +314,7 @@ void DrawFooter(const Option& row) {
 
 void Menu::Draw() {
   if (currentSubmenu == nullptr) return;
+  RequestMenuTexturesNotLoaded();
   const Submenu& page = *currentSubmenu;
   const PageWindow window(page, selectedIndex);
 

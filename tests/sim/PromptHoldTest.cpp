@@ -103,8 +103,8 @@ TEST_F(PromptHoldTest, HidingOrDisablingThePromptEmptiesItsHold) {
 class TargetGroupTest : public PromptHoldTest {
  protected:
   void SetUp() override {
-    world().streaming.modelLoadFrames = 0;
-    const std::uint32_t model = sim::NameHash("a_m_m_NvoTownfolk01");
+    world().streaming.loadFrames = 0;
+    const std::uint32_t model = sim::NameHash("a_m_m_valtownfolk_01");  // a model the game has
     Call("STREAMING::REQUEST_MODEL", model, true);
     ped = Call<std::int32_t>("PED::CREATE_PED", model, 0.0f, 0.0f, 0.0f, 270.0f, 0, 0, 0, 0);
     ASSERT_NE(ped, 0);

@@ -204,7 +204,7 @@ TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
 
 // The transcript says when the player locks on and lets go, and counts each
 // frame a held E is told the hold completed: the plug-in opens the page at
-// each, greeting again.
+// the first of them only.
 TEST(ScenarioTranscript, SaysWhenThePlayerLocksOnAndCountsTheHoldsAnswers) {
   const simcmd::RunResult run =
       RunSteps("time 10:00\nplace 3\nwait 5\nfocus\nwait 2\nhold E 33\nunfocus\nwait 2\n");
@@ -222,5 +222,5 @@ TEST(ScenarioTranscript, SaysWhenThePlayerLocksOnAndCountsTheHoldsAnswers) {
   EXPECT_EQ(transcript.find("completion 4"), std::string::npos)
       << "33 frames of E: the 31st fills, the 32nd and 33rd answer again\n"
       << transcript;
-  EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 3);
+  EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1);
 }
