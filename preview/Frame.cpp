@@ -124,6 +124,20 @@ constexpr double kPanelWidth = 470.0;
 constexpr double kPanelMargin = 40.0;
 constexpr double kMapSize = 160.0;
 
+// The game's pause menu: a dark veil over the screen left of the panel, with
+// its name; the panel stays readable beside it.
+void PaintPauseMenu(cairo_t* cr, ScreenSize screen) {
+  const double width = screen.width - kPanelWidth - 2.0 * kPanelMargin;
+  cairo_set_source_rgba(cr, 0.02, 0.02, 0.02, 0.85);
+  cairo_rectangle(cr, 0.0, 0.0, width, screen.height);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.93, 0.84, 0.70);
+  ShowText(cr, "URW Bookman Bold", 48.0, "PAUSE MENU", 90.0, screen.height * 0.4, width - 120.0);
+  cairo_set_source_rgba(cr, 0.96, 0.96, 0.96, 0.8);
+  ShowText(cr, "DejaVu Sans", 22.0, "the game's own, over everything: Esc shuts it", 90.0,
+           screen.height * 0.4 + 70.0, width - 120.0);
+}
+
 void PaintPanel(cairo_t* cr, const Scene& scene, ScreenSize screen) {
   const double left = screen.width - kPanelWidth - kPanelMargin;
   const double top = kPanelMargin;
@@ -184,13 +198,14 @@ Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& 
   if (!scene.prompts.empty()) PaintPrompts(cr, scene.prompts, screen);
   PaintPanel(cr, scene, screen);
   PaintDrawing(cr, drawing, screen);
+  if (scene.pauseMenu) PaintPauseMenu(cr, screen);
   return image;
 }
 
 void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen) {
   for (const drawcalls::DrawItem& item : drawing) {
     if (item.kind == drawcalls::DrawItem::Kind::Sprite) {
-      DrawSprite(cr, item.sprite, screen);
+      if (item.sprite.drawn) DrawSprite(cr, item.sprite, screen);
     } else {
       DrawText(cr, item.text, screen);
     }

@@ -12,6 +12,7 @@
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
+#include "sim/GameVariants.h"
 #include "sim/NameHash.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
@@ -77,6 +78,8 @@ std::vector<StartStep> Session::SetUpSteps() const {
       {simcmd::make::Screen(options_.screenWidth, options_.screenHeight),
        "--screen " + std::to_string(options_.screenWidth) + "x" +
            std::to_string(options_.screenHeight)}};
+  for (const std::string& point : options_.kindPoints)
+    steps.push_back({simcmd::make::Game(point, true), "--kind " + point});
   for (const std::string& mission : missions_)
     steps.push_back({simcmd::make::Complete(mission), "--complete " + mission});
   if (options_.hour)
@@ -101,6 +104,12 @@ std::vector<StartStep> Session::SameStateSteps() const {
   const sim::World& world = game_.world();
   std::vector<StartStep> steps = {
       {simcmd::make::Screen(world.machine.screenWidth, world.machine.screenHeight), ""}};
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    if (sim::IsKind(world, variant.variant))
+      steps.push_back({simcmd::make::Game(variant.name, true), ""});
+  }
+  if (world.streaming.loadFrames != sim::kDefaultLoadFrames)
+    steps.push_back({simcmd::make::Load(world.streaming.loadFrames), ""});
   for (const sim::EditionMission& mission : sim::kEditionMissions) {
     if (world.story.WasCompleted(sim::NameHash(mission.name)))
       steps.push_back({simcmd::make::Complete(std::string(mission.name)), ""});

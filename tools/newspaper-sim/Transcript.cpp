@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "preview/WorldPanel.h"
+#include "sim/GameVariants.h"
 #include "sim/HashNames.h"
 #include "sim/Scenario.h"
 #include "sim/World.h"
@@ -97,7 +98,27 @@ void Transcript::StepStarts(const Step& step, int frame, const std::string& resu
                  (result.empty() ? "" : " -> " + result));
 }
 
+namespace {
+
+// "kind on hold, textures; unkind on seller-model, ...": the game as the first frame finds it.
+std::string GameOf(const sim::World& world) {
+  std::string kind, unkind;
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    std::string& list = sim::IsKind(world, variant.variant) ? kind : unkind;
+    list += (list.empty() ? "" : ", ") + std::string(variant.name);
+  }
+  if (kind.empty()) return "the game is the unkind one on every point (" + unkind + ")";
+  if (unkind.empty()) return "the game is the kind one on every point (" + kind + ")";
+  return "the game is kind on " + kind + "; unkind on " + unkind;
+}
+
+}  // namespace
+
 void Transcript::Start(const sim::World& world) {
+  // Once, under the set-up; a restart's own steps say what its game is.
+  if (!framesRan_) Add(kBeforeTheFirstFrame, GameOf(world));
+  pauseMenuOpen_ = world.pauseMenu.open;
+  camerasRefused_ = world.cameras.camerasRefused();
   weather_ = world.weather.current;
   hour_ = world.clock.hour();
   clockPaused_ = world.clock.paused;
@@ -125,6 +146,10 @@ void Transcript::FrameRun(int frame, const sim::World& world, const Calls& calls
   Granted(frame, world, calls);
   Shown(frame, world, calls);
   Surroundings(frame, world, calls);
+  Streamed(frame, world, calls);
+  Cameras(frame, world, calls);
+  PauseMenu(frame, world);
+  Scenario(frame, world, calls);
 
   frames_[frame].header = "frame " + std::to_string(frame) + "   " + StateOf(world);
 }
@@ -360,20 +385,6 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
       Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
     hour_ = world.clock.hour();
   }
-  const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
-  if (scriptView != scriptView_) {
-    Add(frame,
-        std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
-            Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
-    scriptView_ = scriptView;
-  }
-  if (world.cameras.liveCount() != liveCameras_) {
-    const std::string via = world.cameras.liveCount() > liveCameras_
-                                ? Via(calls, "CAM::CREATE_CAMERA")
-                                : Via(calls, "CAM::DESTROY_ALL_CAMS");
-    Add(frame, "script cameras alive: " + std::to_string(world.cameras.liveCount()) + via);
-    liveCameras_ = world.cameras.liveCount();
-  }
   if (world.map.minimapShown != minimapShown_) {
     Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") +
                    Via(calls, "MAP::DISPLAY_RADAR"));
@@ -393,6 +404,82 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   if (CountCalls(calls, "MONEY::_MONEY_DECREMENT_CASH_BALANCE") > decrements) {
     Add(frame, "cash not taken (not enough)  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE");
   }
+}
+
+// What the game streamed, or could not: a model it lacks, sprites it did not
+// draw for want of their dictionary (once a dictionary), a dictionary loaded.
+void Transcript::Streamed(int frame, const sim::World& world, const Calls& calls) {
+  for (const sim::LoggedCall* call : calls) {
+    if (call->Is("STREAMING::REQUEST_MODEL") && !world.streaming.IsModelInImage(call->Hash(0)) &&
+        modelsLacked_.insert(call->Hash(0)).second) {
+      Add(frame, "the model " + HashName(call->Hash(0)) +
+                     " is asked for, but the game lacks it: it never loads  <- " +
+                     sim::Describe(*call));
+    }
+    if (call->Is("GRAPHICS::DRAW_SPRITE") && call->withoutEffect &&
+        undrawnDictionaries_.insert(call->Text(0)).second) {
+      Add(frame, "sprites of " + Quoted(call->Text(0)) +
+                     " are not drawn: the texture dictionary is not loaded  <- "
+                     "GRAPHICS::DRAW_SPRITE(" +
+                     Quoted(call->Text(0)) + ", ...)");
+    }
+  }
+  for (const std::string& dictionary : world.streaming.RequestedTextureDicts()) {
+    if (world.streaming.IsTextureDictLoaded(dictionary) &&
+        loadedDictionaries_.insert(dictionary).second) {
+      Add(frame, "texture dictionary " + Quoted(dictionary) + " loaded");
+    }
+  }
+}
+
+void Transcript::Cameras(int frame, const sim::World& world, const Calls& calls) {
+  const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
+  if (scriptView != scriptView_) {
+    Add(frame,
+        std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
+            Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
+    scriptView_ = scriptView;
+  }
+  const std::size_t alive = world.cameras.liveCount();
+  if (alive != liveCameras_) {
+    std::string via = Via(calls, "CAM::CREATE_CAMERA");
+    if (alive < liveCameras_) {
+      via = Via(calls, "CAM::DESTROY_ALL_CAMS");
+      if (via.empty()) via = Via(calls, "CAM::DESTROY_CAM");
+    }
+    Add(frame, "script cameras alive: " + std::to_string(alive) +
+                   (alive > 1 ? " (more than one of the plug-in's: the one before was kept)" : "") +
+                   via);
+    liveCameras_ = alive;
+  }
+  if (world.cameras.camerasRefused() > camerasRefused_) {
+    Add(frame, "the game made no camera: its pool of " + std::to_string(sim::kScriptCameraPool) +
+                   " script cameras is full" + Via(calls, "CAM::CREATE_CAMERA"));
+    camerasRefused_ = world.cameras.camerasRefused();
+  }
+}
+
+void Transcript::PauseMenu(int frame, const sim::World& world) {
+  if (world.pauseMenu.open == pauseMenuOpen_) return;
+  pauseMenuOpen_ = world.pauseMenu.open;
+  Add(frame, pauseMenuOpen_ ? "the game's pause menu opens: a pause control was pressed and not "
+                              "disabled (INPUT_FRONTEND_PAUSE, INPUT_FRONTEND_PAUSE_ALTERNATE)"
+                            : "the game's pause menu closes");
+}
+
+// The seller in his scenario, and each time a new task started it over.
+void Transcript::Scenario(int frame, const sim::World& world, const Calls& calls) {
+  const sim::PedState* seller = world.peds.Find(sellerHandle_);
+  const bool inScenario = seller != nullptr && seller->activeInScenario;
+  if (inScenario && !sellerInScenario_) Add(frame, "the seller plays his scenario");
+  sellerInScenario_ = inScenario;
+  const int restarts = seller != nullptr ? seller->scenarioRestarts : 0;
+  if (restarts > scenarioRestarts_) {
+    Add(frame, "the seller's scenario starts over (restart " + std::to_string(restarts) +
+                   "): a new task while he played it" +
+                   Via(calls, "TASK::TASK_USE_SCENARIO_POINT"));
+  }
+  scenarioRestarts_ = restarts;
 }
 
 void Transcript::WriteBefore(int frame) {

@@ -3,7 +3,9 @@
 // the world (seller made and removed, the player locking on, lines spoken,
 // sounds played, prompts shown, enabled and completed, the menu on screen, items granted, toasts
 // and text messages, weather, clock, camera, minimap and cash), each with the native call that did
-// it, by the game's name. Frames in which nothing happened are left out. The recorder compares the
+// it, by the game's name; and where the game was unkind: a model it lacks, sprites of a texture
+// dictionary not loaded, more than one script camera alive or none made, its pause menu, a
+// scenario started over. Frames in which nothing happened are left out. The recorder compares the
 // world after each frame with the world after the frame before, and writes each frame out once
 // nothing more can be added to it.
 #include <cstddef>
@@ -67,6 +69,13 @@ class Transcript {
   void Shown(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Surroundings(int frame, const sim::World& world,
                     const std::vector<const sim::LoggedCall*>& calls);
+  void Streamed(int frame, const sim::World& world,
+                const std::vector<const sim::LoggedCall*>& calls);
+  void Cameras(int frame, const sim::World& world,
+               const std::vector<const sim::LoggedCall*>& calls);
+  void PauseMenu(int frame, const sim::World& world);
+  void Scenario(int frame, const sim::World& world,
+                const std::vector<const sim::LoggedCall*>& calls);
   void Menu(int frame, const std::vector<const sim::LoggedCall*>& calls);
   std::string Who(std::int32_t handle, const sim::World& world) const;
 
@@ -90,6 +99,13 @@ class Transcript {
               cashSeen_ = 0;
   bool scriptView_ = false;
   std::size_t liveCameras_ = 0;
+  int camerasRefused_ = 0;
+  std::set<std::uint32_t> modelsLacked_;       // asked for, not in the game: said once each
+  std::set<std::string> undrawnDictionaries_;  // sprites not drawn: said once each
+  std::set<std::string> loadedDictionaries_;
+  bool pauseMenuOpen_ = false;
+  bool sellerInScenario_ = false;
+  int scenarioRestarts_ = 0;
   bool minimapShown_ = true;
   bool playerFrozen_ = false;
   std::uint32_t weather_ = 0;

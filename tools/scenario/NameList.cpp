@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sim/GameVariants.h"
 #include "sim/Scenario.h"
 #include "tools/scenario/InputNames.h"
 
@@ -79,6 +80,12 @@ std::string NameList() {
   for (const sim::EditionMission& mission : sim::kEditionMissions) {
     out += Row(mission.name, "Blackwater Ledger No. " + std::to_string(mission.edition));
   }
+
+  out += "\nPoints of the game (game POINT kind|unkind, --kind POINT), unkind by default:\n";
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    out += Row(variant.name, std::string(variant.unkind) + "; kind: " + std::string(variant.kind));
+  }
+  out += Row("all", "every point at once");
   return out;
 }
 
