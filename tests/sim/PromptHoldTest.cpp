@@ -86,6 +86,15 @@ TEST_F(PromptHoldTest, TheAnswerStaysTrueWhileHeldAndTheHoldStartsAgainOnceLetGo
   }
 }
 
+// The kind game, where a filled hold answers in its first frame only.
+TEST_F(PromptHoldTest, InTheKindGameAFilledHoldAnswersOnceForAllItIsHeld) {
+  world().prompts.holdAnswersWhileHeld = false;
+  const std::int32_t prompt = MakeHoldPrompt();
+  EXPECT_EQ(Play(prompt, Held(kFramesToFill + 10) + Free(1) + Held(kFramesToFill)),
+            (std::vector<int>{kFramesToFill - 1, 2 * kFramesToFill + 10}))
+      << "once for the long hold, once for the next";
+}
+
 TEST_F(PromptHoldTest, HidingOrDisablingThePromptEmptiesItsHold) {
   for (const char* change : {"HUD::_UI_PROMPT_SET_VISIBLE", "HUD::_UI_PROMPT_SET_ENABLED"}) {
     SCOPED_TRACE(change);
