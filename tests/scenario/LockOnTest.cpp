@@ -113,6 +113,52 @@ TEST_F(SellerHoldTest, EHeldPastTheFillOpensThePageOnceThoughTheGameTellsItEvery
   EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 2);
 }
 
+// One opening per hold, whatever the game answers while E stays down: the
+// openings, greetings and cameras made, and only the last camera alive.
+struct HoldCase {
+  const char* name;
+  std::string pattern;  // a frame a letter: E held ('H') or up ('.')
+  int openings;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+class SellerOneOpeningPerHoldTest : public simtest::SellerScenarioTest,
+                                    public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(SellerOneOpeningPerHoldTest, AHoldOpensThePageOnceAndANewFullHoldAgain) {
+  world().clock.Set(10, 0, 0);
+  scene.PlacePlayer(2.0f);
+  scene.RunFrames(3 + world().streaming.loadFrames);
+  ASSERT_NE(scene.Seller(), nullptr);
+  scene.Focus();
+  for (const char frame : GetParam().pattern) {
+    if (frame == 'H') {
+      scene.HoldControl("INPUT_ENTER", 1);
+    } else {
+      RunFrame();
+    }
+  }
+  const int openings = GetParam().openings;
+  EXPECT_EQ(world().audio.TimesPlayed("MENU_ENTER"), openings);
+  EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), openings);
+  EXPECT_EQ(world().cameras.camerasCreated(), openings);
+  EXPECT_EQ(world().cameras.liveCount(), 1u) << "only the last opening's camera";
+  EXPECT_TRUE(world().peds.player().frozen) << "the page is open";
+}
+
+const std::string kFill(kFramesToFill, 'H');
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, SellerOneOpeningPerHoldTest,
+    ::testing::Values(HoldCase{"LetGoAtTheFill", kFill + "...", 1},
+                      HoldCase{"HeldOn30FramesPastTheFill", kFill + std::string(30, 'H') + "...",
+                               1},
+                      HoldCase{"LetGoAndHeldAgainWhileOpen", kFill + "..." + kFill + "...", 2},
+                      HoldCase{"LetGoAndHeldShortOfASecondFill",
+                               kFill + "..." + std::string(kFramesToFill - 1, 'H') + "...", 1}),
+    [](const ::testing::TestParamInfo<HoldCase>& param) { return std::string(param.param.name); });
+
 // "Select" and "Back" are the menu's own prompts, in no ped's group: on
 // screen with the lock-on let go, and Back still closes the menu.
 TEST_F(SellerHoldTest, TheMenusOwnPromptsShowWithoutTheLockOn) {

@@ -50,6 +50,9 @@ TEST_F(SellerPresenceTest, StartUpPlacesBlipAndScenarioPointThenBuildsTheMenu) {
                  {HashOf("WORLD_HUMAN_SELL_PAPER"), kX, kY, kZ, 180.0f, 0, 0, true}},
                 {"TASK::_SET_SCENARIO_POINT_ACTIVE", {point.first, true}},
                 {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"inventory_items", false}},
+                // The menu's dictionaries beside it: no public source says they are resident.
+                {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"generic_textures", false}},
+                {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"menu_textures", false}},
                 {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
                 {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
                 {"MISSIONDATA::MISSIONDATA_WAS_COMPLETED", {_}},

@@ -53,7 +53,7 @@ class UnkindRoadsTest : public simtest::SellerScenarioTest,
   // The model the seller must be made of in this game.
   std::uint32_t SellerModel() const {
     return sim::NameHash(Has(GetParam().unkind, Variant::SellerModel) ? "a_m_m_valtownfolk_01"
-                                                                       : "a_m_m_NvoTownfolk01");
+                                                                      : "a_m_m_NvoTownfolk01");
   }
 
   // From 100 out up to the seller, and a moment for him to be made and take his place.

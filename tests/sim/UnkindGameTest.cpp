@@ -143,7 +143,8 @@ TEST_F(UnkindGameTest, APauseControlNotDisabledOpensThePauseMenuAndAgainShutsIt)
     SCOPED_TRACE(c.what);
     sim::Host::Reset();
     world().controls.Tap(c.control);
-    if (c.disabledInGroup >= 0) Call("PAD::DISABLE_CONTROL_ACTION", c.disabledInGroup, c.control, 0);
+    if (c.disabledInGroup >= 0)
+      Call("PAD::DISABLE_CONTROL_ACTION", c.disabledInGroup, c.control, 0);
     Frames(1);
     EXPECT_EQ(world().pauseMenu.open, c.opens);
     if (!c.opens) continue;
@@ -170,7 +171,8 @@ TEST_F(UnkindGameTest, ANewTaskToAPedInItsScenarioStartsItOver) {
     const std::int32_t ped = MakePed(sim::NameHash("a_m_m_valtownfolk_01"));
     ASSERT_NE(ped, 0);
     auto task = [&] {
-      Call("TASK::TASK_USE_SCENARIO_POINT", ped, 0x4001, 0, -1, true, false, 0, false, -1.0f, false);
+      Call("TASK::TASK_USE_SCENARIO_POINT", ped, 0x4001, 0, -1, true, false, 0, false, -1.0f,
+           false);
     };
     auto active = [&] { return Call<bool>("TASK::IS_PED_ACTIVE_IN_SCENARIO", ped, false); };
     task();
