@@ -62,7 +62,8 @@ constexpr const char* kUsage =
     "                   textures, pause-menu, scenario-task; all for every one); unkind by "
     "default\n"
     "  --print-default  prints the built-in scenario\n"
-    "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
+    "  --list           prints the controls, keys, pad buttons, missions and points of the game a\n"
+    "                   scenario may name\n"
     "  --version        prints the version\n"
     "  --help           prints this\n"
     "The scenario format is described in scenarios/README.md.\n";
