@@ -27,6 +27,7 @@ namespace {
 // ---- Layout: positions and sizes in layout pixels, colours -------------------
 
 // Layout pixels are pixels of a screen 1080 pixels tall (ScreenMetrics.h).
+
 // The menu is a 445-pixel column from x 90, centred on x 312.5.
 constexpr float kMenuLeft = 90.0f;
 constexpr float kMenuWidth = 445.0f;

@@ -27,7 +27,7 @@ constexpr const char* kSellerModel = "a_m_m_NvoTownfolk01";
 // A townsman of the game's public lists of ped models, which lack the name above.
 constexpr const char* kFallbackSellerModel = "a_m_m_valtownfolk_01";
 // The spawn waits this many frames at most for the model: five seconds at 60
-// frames a second, ten at 30, well past the three a slow disk takes.
+// frames a second, ten at 30, well past a slow disk's three seconds.
 constexpr int kModelWaitFrames = 300;
 // A spawn whose model did not come is tried again no sooner than this many
 // passes later: ten seconds at 60 frames a second, so a model the game cannot

@@ -45,6 +45,11 @@ class Streaming {
   bool IsTextureDictLoaded(std::string_view dictionary) const;
   // The dictionaries the script asked for, in the order of their names.
   std::set<std::string> RequestedTextureDicts() const;
+  // The same, each with whether it is loaded, visited in place (a frame's transcript asks).
+  template <typename Visit>
+  void ForEachRequestedTextureDict(Visit visit) const {
+    for (const auto& [name, load] : textureDicts_) visit(name, texturesResident || load.loaded);
+  }
 
  private:
   struct Load {

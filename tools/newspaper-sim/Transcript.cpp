@@ -424,12 +424,10 @@ void Transcript::Streamed(int frame, const sim::World& world, const Calls& calls
                      Quoted(call->Text(0)) + ", ...)");
     }
   }
-  for (const std::string& dictionary : world.streaming.RequestedTextureDicts()) {
-    if (world.streaming.IsTextureDictLoaded(dictionary) &&
-        loadedDictionaries_.insert(dictionary).second) {
+  world.streaming.ForEachRequestedTextureDict([&](const std::string& dictionary, bool loaded) {
+    if (loaded && loadedDictionaries_.insert(dictionary).second)
       Add(frame, "texture dictionary " + Quoted(dictionary) + " loaded");
-    }
-  }
+  });
 }
 
 void Transcript::Cameras(int frame, const sim::World& world, const Calls& calls) {
