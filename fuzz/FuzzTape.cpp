@@ -40,7 +40,7 @@ Tape Decode(const std::uint8_t* data, std::size_t size) {
   tape.start.minute = in.Next();
   tape.start.second = in.Next();
   tape.start.windowWidthSteps = static_cast<std::int8_t>(in.Next());
-  in.Next();
+  tape.start.kindVariants = in.Next();
   while (!in.done() && tape.frames.size() < kMaxFrames) {
     FrameInput frame;
     frame.controls = in.Next();
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> Encode(const Tape& tape) {
   out.push_back(s.minute);
   out.push_back(s.second);
   out.push_back(static_cast<std::uint8_t>(s.windowWidthSteps));
-  out.push_back(0);
+  out.push_back(s.kindVariants);
   for (const FrameInput& f : tape.frames) {
     for (std::uint8_t byte : {f.controls, f.events, f.distance, f.hour, f.minute, f.second, f.key,
                               f.keyFlags, f.inventory, f.flags}) {

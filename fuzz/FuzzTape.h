@@ -11,7 +11,9 @@
 //   2  the player's distance from the seller's spot (a distance code)
 //   3  the clock hour (a clock code); 4 minute; 5 second
 //   6  the game window's width in 16-pixel steps (signed)
-//   7  unused
+//   7  the kind game on a point: bit i is sim::GameVariants()[i] (0 seller-model,
+//      1 hold, 2 cameras, 3 textures, 4 pause-menu, 5 scenario-task); 0 the
+//      unkind game on every point, as the simulated world is by default
 // Frame record (10 bytes):
 //   0  controls: bit 0 select, 1 back, 2 up, 3 down, 4 left, 5 right,
 //      6 the player holds the "Buy Paper" control, 7 switch keyboard/gamepad
@@ -28,7 +30,9 @@
 //      2-3 its category, 4 fits the satchel, 5 the wardrobe, 6 the upgrade slot,
 //      7 the parent guid is valid
 //   9  bit 0 the item is added; bit 1 the player holds the lock-on control
-//      (the seller's prompt shows only while he locks on); bits 2-7 unused
+//      (the seller's prompt shows only while he locks on); bit 2 Esc (the
+//      menu's back and the pause menu's control); bit 3 P (the pause menu's);
+//      bits 4-7 unused
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,6 +51,7 @@ struct StartInput {
   std::uint8_t distance = 0;
   std::uint8_t hour = 0, minute = 0, second = 0;
   std::int8_t windowWidthSteps = 0;
+  std::uint8_t kindVariants = 0;
 };
 
 struct FrameInput {
@@ -80,6 +85,8 @@ enum ControlBit : std::uint8_t {
 enum FlagBit : std::uint8_t {
   kItemAdded = 1 << 0,
   kLockOn = 1 << 1,
+  kEsc = 1 << 2,
+  kPauseKey = 1 << 3,
 };
 // Bits of FrameInput::events.
 enum EventBit : std::uint8_t {

@@ -65,6 +65,19 @@ class TapeWriter {
     for (int i = 0; i < kHoldFrames; ++i) Frame(frame);
     return *this;
   }
+  // Keeps E down on "Buy Paper" for `frames` frames, locked on, and lets go of both.
+  TapeWriter& HoldBuyPromptOn(int frames) {
+    FrameInput frame;
+    frame.controls = fuzzing::kHoldBuy;
+    frame.flags = fuzzing::kLockOn;
+    for (int i = 0; i < frames; ++i) Frame(frame);
+    return *this;
+  }
+  TapeWriter& Flags(std::uint8_t flags) {
+    FrameInput frame;
+    frame.flags = flags;
+    return Frame(frame);
+  }
   TapeWriter& Hour(int hour) {
     FrameInput frame;
     frame.hour = fuzzing::ClockCode(hour);
@@ -250,6 +263,29 @@ const std::vector<Seed>& Seeds() {
              .Controls(fuzzing::kSelect | fuzzing::kBack)
              .Controls(fuzzing::kBack | fuzzing::kUp)
              .Controls(fuzzing::kBack)
+             .Idle(2);
+       }},
+      {"the-kind-game",
+       [](TapeWriter& t) {
+         t.start().kindVariants = 0x3F;
+         t.WalkUpAndOpen()
+             .Buy(kKnown | kInfo | Category(3) | kFitsSatchel | kValid, true)
+             .Controls(fuzzing::kBack)
+             .Idle(3);
+       }},
+      {"e-held-on-then-esc-and-p",
+       [](TapeWriter& t) {
+         t.At(89.9f)
+             .Idle(3)
+             .At(6.4f)
+             .Idle(2)
+             .HoldBuyPromptOn(kHoldFrames + 30)
+             .Flags(fuzzing::kEsc)  // closes the menu, and nothing else
+             .Idle(2)
+             .Flags(fuzzing::kEsc)  // the pause menu
+             .Flags(fuzzing::kEsc)  // and shut again
+             .Flags(fuzzing::kPauseKey)
+             .Flags(fuzzing::kPauseKey)
              .Idle(2);
        }},
       {"game-window-widths",

@@ -8,6 +8,7 @@
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
@@ -48,7 +49,11 @@ TapeGame::TapeGame(const StartInput& start) {
   world.machine.hasGameWindow = start.gameWindow;
   world.machine.gameWindow = {0, 0, start.windowWidthSteps * 16, 1080};
   world.controls.usingKeyboard = !start.gamepad;
-  world.streaming.modelLoadFrames = start.modelLoadFrames;
+  world.streaming.loadFrames = start.modelLoadFrames;
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    const auto bit = static_cast<unsigned>(variant.variant);
+    if ((start.kindVariants >> bit) & 1u) sim::SetKind(world, variant.variant, true);
+  }
   answers_.hour = ClockOf(start.hour, answers_.hour);
   answers_.minute = ClockOf(start.minute, answers_.minute);
   answers_.second = ClockOf(start.second, answers_.second);
@@ -117,6 +122,16 @@ void TapeGame::ApplyControls(std::uint8_t controls) {
   if (controls & kSwitchDevice) world.controls.usingKeyboard = !world.controls.usingKeyboard;
 }
 
+// Esc presses both the menu's back and the pause menu's control, as its key does.
+void TapeGame::ApplyPauseKeys(std::uint8_t flags) {
+  sim::Controls& controls = sim::Host::Get().world().controls;
+  if (flags & kEsc) {
+    controls.Tap(sim::NameHash("INPUT_GAME_MENU_CANCEL"));
+    controls.Tap(sim::kFrontendPauseAlternate);
+  }
+  if (flags & kPauseKey) controls.Tap(sim::kFrontendPause);
+}
+
 void TapeGame::ApplyEvents(const FrameInput& frame) {
   sim::World& world = sim::Host::Get().world();
   const std::uint8_t events = frame.events;
@@ -144,6 +159,7 @@ void TapeGame::ApplyEvents(const FrameInput& frame) {
 
 void TapeGame::RunFrame(const FrameInput& frame) {
   ApplyControls(frame.controls);
+  ApplyPauseKeys(frame.flags);
   sim::Controls& controls = sim::Host::Get().world().controls;
   if (frame.flags & kLockOn) {
     controls.HoldDown(sim::kInteractLockOn);

@@ -34,6 +34,7 @@ class TapeGame {
   };
   void AnswerFromTape();
   void ApplyControls(std::uint8_t controls);
+  void ApplyPauseKeys(std::uint8_t flags);
   void ApplyEvents(const FrameInput& frame);
 
   Answers answers_;

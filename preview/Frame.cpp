@@ -120,6 +120,23 @@ void PaintPrompts(cairo_t* cr, const std::vector<PromptOnScreen>& prompts, Scree
   }
 }
 
+// The game's pause menu: a dark veil over the screen left of the panel, with
+// its name; the panel stays readable beside it.
+void PaintPauseMenu(cairo_t* cr, const Scene& scene, ScreenSize screen) {
+  const double width = std::max(0.0, LayOutPanel(scene, screen).left);
+  const double size = screen.height / 1080.0;
+  cairo_set_source_rgba(cr, 0.02, 0.02, 0.02, 0.85);
+  cairo_rectangle(cr, 0.0, 0.0, width, screen.height);
+  cairo_fill(cr);
+  const double left = 90.0 * size;
+  const double textWidth = std::max(0.0, width - 2.0 * left);
+  cairo_set_source_rgb(cr, 0.93, 0.84, 0.70);
+  ShowText(cr, "URW Bookman Bold", 48.0 * size, "PAUSE MENU", left, screen.height * 0.4, textWidth);
+  cairo_set_source_rgba(cr, 0.96, 0.96, 0.96, 0.8);
+  ShowText(cr, "DejaVu Sans", 22.0 * size, "the game's own, over everything: Esc shuts it", left,
+           screen.height * 0.4 + 70.0 * size, textWidth);
+}
+
 }  // namespace
 
 drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y) {
@@ -143,13 +160,14 @@ Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& 
   if (!scene.prompts.empty()) PaintPrompts(cr, scene.prompts, screen);
   PaintPanel(cr, scene, screen);
   PaintDrawing(cr, drawing, screen);
+  if (scene.pauseMenu) PaintPauseMenu(cr, scene, screen);
   return image;
 }
 
 void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen) {
   for (const drawcalls::DrawItem& item : drawing) {
     if (item.kind == drawcalls::DrawItem::Kind::Sprite) {
-      DrawSprite(cr, item.sprite, screen);
+      if (item.sprite.drawn) DrawSprite(cr, item.sprite, screen);
     } else {
       DrawText(cr, item.text, screen);
     }

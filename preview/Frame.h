@@ -2,8 +2,10 @@
 // One frame as a picture at the simulated screen size: a stand-in for the
 // game's view behind (the gameplay camera or the scripted camera on the
 // seller), the minimap when it is shown, the prompts on screen, everything
-// the plug-in drew that frame in the game's layering, and a side panel of
-// the world's state on the right, clear of the menu column.
+// the plug-in drew that frame in the game's layering (but the sprites the
+// game left out, their texture dictionary not loaded), the game's pause menu
+// over it all while open, and a side panel of the world's state on the
+// right, clear of the menu column.
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct PanelSection {
 struct Scene {
   bool scriptedCamera = false;
   bool radarShown = true;
+  bool pauseMenu = false;  // the game's pause menu is open
   std::vector<PromptOnScreen> prompts;
   std::string caption;  // e.g. "frame 41  walk to 3"
   std::string panelTitle = "The world";
@@ -49,7 +52,7 @@ drawcalls::Rgba SceneBackground(const Scene& scene, ScreenSize screen, double y)
 // window smaller than it), every part of it in proportion.
 Image RenderFrame(const std::vector<drawcalls::DrawItem>& drawing, const Scene& scene,
                   ScreenSize screen, double scale = 1.0);
-// Only what the plug-in drew, in order, onto `cr`.
+// Only what the plug-in drew and the game showed, in order, onto `cr`.
 void PaintDrawing(cairo_t* cr, const std::vector<drawcalls::DrawItem>& drawing, ScreenSize screen);
 
 // Thumbnails of the frames with their captions in a grid, `columns` wide.

@@ -161,6 +161,7 @@ Scene DescribeWorld(const sim::World& world, const std::string& caption,
   Scene scene;
   scene.scriptedCamera = world.cameras.view() == sim::View::ScriptCamera;
   scene.radarShown = world.map.minimapShown;
+  scene.pauseMenu = world.pauseMenu.open;
   scene.caption = caption;
   // The prompts show the button of the device in use, as the game's do.
   // A prompt on a ped shows only while the player locks on to him, as the game's do.

@@ -106,7 +106,8 @@ std::vector<const LoggedCall*> CallLog::InFrame(int frame) const {
 std::string CallLog::Dump() const {
   std::string out;
   for (const LoggedCall& call : calls_) {
-    out += "frame " + std::to_string(call.frame) + "  " + Describe(call) + "\n";
+    out += "frame " + std::to_string(call.frame) + "  " + Describe(call) +
+           (call.withoutEffect ? "  # without effect" : "") + "\n";
   }
   return out;
 }

@@ -27,7 +27,8 @@ struct LoggedCall {
   std::uint64_t hash = 0;            // the native's hash, or the global's index
   const NativeInfo* info = nullptr;  // null for a native the simulator does not know
   std::vector<LoggedArg> args;
-  std::uint64_t result = 0;  // slot 0 of the answer
+  std::uint64_t result = 0;    // slot 0 of the answer
+  bool withoutEffect = false;  // the game did nothing with it (a sprite it could not draw)
 
   std::string Name() const;  // "HUD::_UI_PROMPT_SET_ENABLED", or the hash in hex
   bool Is(std::string_view fullName) const;
@@ -41,9 +42,11 @@ struct LoggedCall {
 class CallLog {
  public:
   void Add(LoggedCall call) { calls_.push_back(std::move(call)); }
-  // Records the answer of the call added last.
-  void LastResult(std::uint64_t result) {
-    if (!calls_.empty()) calls_.back().result = result;
+  // Records the answer of the call added last, and whether the game left it without effect.
+  void LastResult(std::uint64_t result, bool withoutEffect = false) {
+    if (calls_.empty()) return;
+    calls_.back().result = result;
+    calls_.back().withoutEffect = withoutEffect;
   }
   void Clear() { calls_.clear(); }
   const std::vector<LoggedCall>& All() const { return calls_; }

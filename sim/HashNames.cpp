@@ -33,6 +33,9 @@ constexpr std::string_view kControlNames[] = {
     "INPUT_HUD_SPECIAL",
     "INPUT_WHISTLE",
     "INPUT_WHISTLE_HORSEBACK",
+    // Open the game's pause menu unless disabled; disabled while the menu is open.
+    "INPUT_FRONTEND_PAUSE",
+    "INPUT_FRONTEND_PAUSE_ALTERNATE",
 };
 
 struct Names {

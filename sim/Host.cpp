@@ -108,12 +108,10 @@ std::uint64_t* Host::CallNative() {
   // Copies of pointed-at data are taken before the game acts on them: what
   // the plug-in handed over, as it was.
   if (logging_) LogCall(pendingHash_, info);
+  NativeContext context(info, pendingArgs_, result_, frame_);
   auto handler = handlers_.find(pendingHash_);
-  if (handler != handlers_.end()) {
-    NativeContext context(info, pendingArgs_, result_, frame_);
-    handler->second(context);
-  }
-  if (logging_) log_.LastResult(result_[0]);
+  if (handler != handlers_.end()) handler->second(context);
+  if (logging_) log_.LastResult(result_[0], context.withoutEffect());
   return result_.data();
 }
 

@@ -59,12 +59,17 @@ class NativeContext {
     result_[1] = std::bit_cast<std::uint32_t>(y);
     result_[2] = std::bit_cast<std::uint32_t>(z);
   }
+  // The game did nothing with the call (a sprite of a texture dictionary not
+  // loaded is not drawn); the log says so.
+  void LeaveWithoutEffect() { withoutEffect_ = true; }
+  bool withoutEffect() const { return withoutEffect_; }
 
  private:
   const NativeInfo* info_;
   const std::vector<std::uint64_t>& args_;
   std::array<std::uint64_t, 8>& result_;
   int frame_;
+  bool withoutEffect_ = false;
 };
 
 using NativeHandler = std::function<void(NativeContext&)>;

@@ -12,7 +12,9 @@ World::World(Host& host) {
   machine.Install(host);
   lockOn.Attach(controls, peds);
   prompts.Install(host, controls, peds, lockOn);
+  pauseMenu.Install(host, controls);
   streaming.Install(host);
+  sprites.Install(host, streaming);
   controls.Install(host);
   texts.Install(host);
   clock.Install(host);

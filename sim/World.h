@@ -14,10 +14,12 @@
 #include "sim/world/Map.h"
 #include "sim/world/Money.h"
 #include "sim/world/Notifications.h"
+#include "sim/world/PauseMenu.h"
 #include "sim/world/Peds.h"
 #include "sim/world/Prompts.h"
 #include "sim/world/Random.h"
 #include "sim/world/ScenarioPoints.h"
+#include "sim/world/Sprites.h"
 #include "sim/world/Story.h"
 #include "sim/world/Streaming.h"
 #include "sim/world/Texts.h"
@@ -37,7 +39,9 @@ class World {
   Texts texts;
   Controls controls;
   Prompts prompts;
+  PauseMenu pauseMenu;
   Streaming streaming;
+  Sprites sprites;
   Peds peds;
   LockOn lockOn;
   Map map;

@@ -1,7 +1,10 @@
 // The road of one purchase, through the game build's .asi in a Windows
 // process: walk up to the seller, hold "Buy Paper", move through his page with
-// Shift held (sent from another thread), buy a paper and back out. Texts,
-// sizes and positions are read back from the draw calls, as the game got them.
+// Shift held (sent from another thread), buy a paper and back out with Esc.
+// Texts, sizes and positions are read back from the draw calls, as the game
+// got them. The simulated game is the unkind one, as by default: it lacks the
+// seller's named model and has none of the menu's texture dictionaries
+// resident, and Esc opens its pause menu unless the script keeps it shut.
 #include <string>
 #include <vector>
 
@@ -31,6 +34,8 @@ std::vector<std::string> TextsOf(const std::vector<e2e::DrawnText>& drawn) {
 class SellerOnTheRealAsi : public simtest::SimTest {
  protected:
   SellerOnTheRealAsi() {
+    EXPECT_FALSE(world().streaming.IsModelInImage(sim::NameHash("a_m_m_NvoTownfolk01")));
+    EXPECT_FALSE(world().streaming.texturesResident);
     // Three editions unlocked; the mission of No. 73 is still ahead.
     world().story.Complete("MAR1");
     world().story.Complete("MAR8");
@@ -65,6 +70,8 @@ class SellerOnTheRealAsi : public simtest::SimTest {
     driver.RunFrames(5);  // his model streams in
     const sim::PedState* seller = driver.Seller();
     ASSERT_NE(seller, nullptr) << "no seller at 80 from his spot";
+    EXPECT_EQ(seller->model, sim::NameHash("a_m_m_valtownfolk_01"))
+        << "the game lacks his named model: he is made of the Valentine townsman";
     sellerPed = seller->handle;
 
     driver.WalkTo(3.0f, 2.0f);
@@ -157,7 +164,14 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
   EXPECT_EQ(e2e::RowCounter(DrawnLastFrame()), "3 of 3")
       << "the menu did not stay on the bought row";
 
-  // Back on the seller's page closes the menu; the view leaves the seller's camera; he thanks.
+  // Every sprite of the menu was drawn: its dictionaries were asked for in time.
+  EXPECT_GT(world().sprites.Drawn("generic_textures"), 0);
+  EXPECT_GT(world().sprites.Drawn("menu_textures"), 0);
+  EXPECT_EQ(world().sprites.NotDrawnInAll(), 0) << "sprites of a dictionary not loaded";
+
+  // Esc, Back on the seller's page, closes the menu and nothing else; the view
+  // leaves the seller's camera; he thanks.
+  world().controls.Tap(sim::kFrontendPauseAlternate);
   driver.Tap("INPUT_GAME_MENU_CANCEL");
   EXPECT_TRUE(SoundPlayedLastFrame("BACK"));
   EXPECT_TRUE(SoundPlayedLastFrame("MENU_CLOSE"));
@@ -170,6 +184,7 @@ TEST_F(SellerOnTheRealAsi, WalkUpHoldBuyAPaperAndBackOut) {
   }
   EXPECT_TRUE(viewBack) << "the view stayed on the scripted camera";
   driver.RunFrames(1);
+  EXPECT_FALSE(world().pauseMenu.open) << "Esc opened the game's pause menu too";
   EXPECT_TRUE(DrawnLastFrame().empty()) << "the closed menu is still drawn";
   EXPECT_FALSE(world().peds.player().frozen) << "the player is still held after the menu closed";
 }

@@ -22,6 +22,7 @@ constexpr std::uint64_t kGetClockHours = 0xC82CF208C2B19199;
 constexpr std::uint64_t kGetClockMinutes = 0x4E162231B823DBBF;
 constexpr std::uint64_t kGetClockSeconds = 0xB6101ABE62B5F080;
 constexpr std::uint64_t kPlayPedAmbientSpeechNative = 0x8E04FEDD28D42462;
+constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
 
 // VAR_STRING's first argument: the text is a plain literal string.
 constexpr int kVarStringLiteral = 10;
@@ -67,6 +68,10 @@ void RenderScriptCams(bool render) {
 }
 
 void DisplayRadar(bool visible) { NativeCall(kDisplayRadar, visible); }
+
+void RequestStreamedTextureDict(const char* textureDict) {
+  NativeCall(kRequestStreamedTextureDict, textureDict, false);
+}
 
 int GetClockHours() { return NativeCall<int>(kGetClockHours); }
 int GetClockMinutes() { return NativeCall<int>(kGetClockMinutes); }

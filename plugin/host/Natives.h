@@ -37,6 +37,9 @@ void RenderScriptCams(bool render);
 
 // MAP::DISPLAY_RADAR: the minimap; hidden while the menu is open.
 void DisplayRadar(bool visible);
+// TXD::REQUEST_STREAMED_TEXTURE_DICT(name, 0): asks the game to load a texture
+// dictionary; its sprites draw once it is loaded. No answer.
+void RequestStreamedTextureDict(const char* textureDict);
 // CLOCK::GET_CLOCK_HOURS, GET_CLOCK_MINUTES, GET_CLOCK_SECONDS: the game clock.
 int GetClockHours();
 int GetClockMinutes();

@@ -124,6 +124,9 @@ class Menu {
   Prompt backPrompt = 0;
   bool selectPressed = false;
   bool backPressed = false;
+  // The menu was open when this frame's input was read: in the frame Back
+  // closes it, the game's pause controls are still kept from the game.
+  bool openWhenPolled = false;
 
   BackHook onBack;
   PageDrawing drawPage;

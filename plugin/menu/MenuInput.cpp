@@ -62,6 +62,11 @@ constexpr std::array<Hash, 12> kSuppressedControls = {
 // Kept from the game as well, before the twelve, while a gamepad is in use.
 constexpr Hash kInputWhistle = 0x24978A28;
 constexpr Hash kInputWhistleHorseback = 0xE7EB9185;
+// The game opens its pause menu on these unless a script disables them in the
+// frame: Esc is also the menu's Back, so they are kept from the game after
+// the twelve, and in the frame Back closes the menu too.
+constexpr Hash kInputFrontendPause = 0xD82E0BD2;
+constexpr Hash kInputFrontendPauseAlternate = 0x4A903C11;
 
 // Script global written with 2 in every frame the menu is open on a gamepad.
 constexpr int kPadMenuGlobal = 1900699;
@@ -139,6 +144,7 @@ void Menu::PollInput() {
   rightPressed = IsDisabledControlJustPressed(controlGroup, kInputGameMenuRight);
   selectPressed = PromptOrControlPressed(selectPrompt, selectControlPressed);
   backPressed = PromptOrControlPressed(backPrompt, backControlPressed);
+  openWhenPolled = isOpen;
 }
 
 bool Menu::BackPromptCompleted() const { return UiPromptHasStandardModeCompleted(backPrompt); }
@@ -240,11 +246,17 @@ void Menu::MoveRight() {
 // ---- Suppressing game controls ----
 
 void Menu::DisableGameControls() {
-  if (!isOpen) return;
-  if (controlGroup == kGamepadControlGroup) {
-    if (unsigned long long* slot = getGlobalPtr(kPadMenuGlobal)) *slot = kPadMenuGlobalOpen;
-    DisableControlAction(kGamepadControlGroup, kInputWhistle);
-    DisableControlAction(kGamepadControlGroup, kInputWhistleHorseback);
+  if (isOpen) {
+    if (controlGroup == kGamepadControlGroup) {
+      if (unsigned long long* slot = getGlobalPtr(kPadMenuGlobal)) *slot = kPadMenuGlobalOpen;
+      DisableControlAction(kGamepadControlGroup, kInputWhistle);
+      DisableControlAction(kGamepadControlGroup, kInputWhistleHorseback);
+    }
+    for (const Hash control : kSuppressedControls) DisableControlAction(controlGroup, control);
   }
-  for (const Hash control : kSuppressedControls) DisableControlAction(controlGroup, control);
+  // The Esc that closed the menu is Back's alone.
+  if (isOpen || openWhenPolled) {
+    DisableControlAction(controlGroup, kInputFrontendPause);
+    DisableControlAction(controlGroup, kInputFrontendPauseAlternate);
+  }
 }

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "menu/Option.h"
+#include "render/MenuTextures.h"
 #include "render/ScreenMetrics.h"
 #include "render/Sprite.h"
 #include "render/StyledText.h"
@@ -29,8 +30,6 @@ namespace {
 // ---- Layout: positions and sizes in layout pixels, colours -------------------
 
 // Layout pixels are pixels of a screen 1080 pixels tall (ScreenMetrics.h).
-constexpr const char* kGenericTextures = "generic_textures";
-constexpr const char* kMenuTextures = "menu_textures";
 
 // The menu is a 445-pixel column from x 90, centred on x 312.5.
 constexpr float kMenuLeft = 90.0f;
@@ -318,6 +317,7 @@ void DrawFooter(const Option& row) {
 // ---- DrawMenuPage --------------------------------------------------------------
 
 void DrawMenuPage(const Submenu& page, std::int32_t selectedIndex) {
+  RequestMenuTexturesNotLoaded();
   const PageWindow window(page, selectedIndex);
 
   DrawMenuFrame(window);

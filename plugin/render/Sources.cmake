@@ -1,5 +1,6 @@
 list(APPEND NS_PLUGIN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MenuDraw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTextures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenMetrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StyledText.cpp)

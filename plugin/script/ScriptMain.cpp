@@ -20,14 +20,15 @@
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "render/MenuDraw.h"
+#include "render/MenuTextures.h"
 #include "render/ScreenMetrics.h"
 
 namespace {
 
 // ENTITY::FREEZE_ENTITY_POSITION: holds the player still while the menu is open.
 constexpr std::uint64_t kFreezeEntityPosition = 0x7D9EFB7AD6B19754;
-// TXD::REQUEST_STREAMED_TEXTURE_DICT: loads the purchase notification's icons.
-constexpr std::uint64_t kRequestStreamedTextureDict = 0xC1BA29DF5631B0F8;
+// The purchase notification takes its icon from this texture dictionary.
+constexpr const char* kNotificationTextures = "inventory_items";
 
 // ---- Start-up -------------------------------------------------------------------
 
@@ -40,7 +41,8 @@ void ReplaceMenu() {
 
 void StartUp() {
   StartSellerRun();
-  NativeCall(kRequestStreamedTextureDict, "inventory_items", false);
+  RequestStreamedTextureDict(kNotificationTextures);
+  RequestMenuTextures();
   ReplaceMenu();
   HookSellerToMenu(*g_Menu);
   InitializeMenu();

@@ -19,6 +19,7 @@ SpriteDraw ReadSprite(const sim::LoggedCall& call) {
   sprite.height = call.Float(5);
   sprite.heading = call.Float(6);
   sprite.colour = ColourArgs(call, 7);
+  sprite.drawn = !call.withoutEffect;
   return sprite;
 }
 

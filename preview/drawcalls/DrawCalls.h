@@ -30,6 +30,7 @@ struct SpriteDraw {
   float height = 0.0f;
   float heading = 0.0f;  // degrees
   Rgba colour;
+  bool drawn = true;  // false: the game left it out (its texture dictionary was not loaded)
   bool operator==(const SpriteDraw&) const = default;
 };
 

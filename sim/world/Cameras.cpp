@@ -1,19 +1,30 @@
 #include "sim/world/Cameras.h"
 
+#include <algorithm>
+
 #include "sim/Host.h"
 
 namespace sim {
 
 void Cameras::Install(Host& host) {
   host.On("CAM::CREATE_CAMERA", [this](NativeContext& call) {
+    if (!unlimited && cameras_.size() >= kScriptCameraPool) {
+      ++refused_;
+      call.ReturnInt(0);
+      return;
+    }
     const std::int32_t handle = nextHandle_++;
     CameraState& camera = cameras_[handle];
     camera.handle = handle;
     camera.type = call.Hash(0);
     camera.active = call.Bool(1);
     ++created_;
+    mostAlive_ = std::max(mostAlive_, cameras_.size());
     call.ReturnInt(handle);
   });
+  host.On("CAM::DOES_CAM_EXIST",
+          [this](NativeContext& call) { call.ReturnBool(Find(call.Int(0)) != nullptr); });
+  host.On("CAM::DESTROY_CAM", [this](NativeContext& call) { cameras_.erase(call.Int(0)); });
   host.On("CAM::ATTACH_CAM_TO_ENTITY", [this](NativeContext& call) {
     if (CameraState* camera = Find(call.Int(0))) {
       camera->attachedTo = call.Int(1);

@@ -65,7 +65,32 @@ bool Peds::WalkPlayer(float dx, float dy, float dz) {
   return true;
 }
 
+// A ped on its way into the scenario goes on as it is; one already in it
+// starts over, unless the game is the kind one.
+void Peds::TaskWithScenario(PedState& ped, std::int32_t point) {
+  ped.scenarioPoint = point;
+  if (ped.activeInScenario) {
+    if (!newTaskRestartsScenario) return;
+    ped.activeInScenario = false;
+    ++ped.scenarioRestarts;
+  } else if (ped.framesToScenario >= 0) {
+    return;
+  }
+  ped.framesToScenario = kFramesToEnterScenario;
+}
+
+void Peds::EndFrame() {
+  for (auto& [handle, ped] : peds_) {
+    if (ped.framesToScenario < 0) continue;
+    if (--ped.framesToScenario <= 0) {
+      ped.framesToScenario = -1;
+      ped.activeInScenario = true;
+    }
+  }
+}
+
 void Peds::Install(Host& host, const Streaming& streaming) {
+  host.OnEndFrame([this] { EndFrame(); });
   host.On("PLAYER::PLAYER_PED_ID", [this](NativeContext& call) { call.ReturnInt(playerHandle_); });
 
   // The game makes a ped only from a loaded model; otherwise the handle is 0.
@@ -140,7 +165,9 @@ void Peds::Install(Host& host, const Streaming& streaming) {
     ped.voice = call.Text(1) != nullptr ? call.Text(1) : "";
   });
   onPed("TASK::TASK_USE_SCENARIO_POINT",
-        [](PedState& ped, NativeContext& call) { ped.scenarioPoint = call.Int(1); });
+        [this](PedState& ped, NativeContext& call) { TaskWithScenario(ped, call.Int(1)); });
+  onPed("TASK::IS_PED_ACTIVE_IN_SCENARIO",
+        [](PedState& ped, NativeContext& call) { call.ReturnBool(ped.activeInScenario); });
   onPed("TASK::TASK_LOOK_AT_ENTITY", [](PedState& ped, NativeContext& call) {
     ped.lookAtTarget = call.Int(1);
     ped.lookAtMilliseconds = call.Int(2);

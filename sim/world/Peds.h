@@ -32,15 +32,30 @@ struct PedState {
   std::uint32_t mood = 0;
   std::string voice;
   std::int32_t scenarioPoint = 0;  // the scenario point it was told to use
+  // Frames until the ped, tasked with a scenario, plays it; negative: no task under way.
+  std::int32_t framesToScenario = -1;
+  bool activeInScenario = false;
+  // Tasks given while it already played its scenario: each started it over.
+  int scenarioRestarts = 0;
   std::int32_t lookAtTarget = 0;
   std::int32_t lookAtMilliseconds = 0;
   std::int32_t promptGroup = 0;  // the prompt group of prompts shown on this ped
 };
 
+// Frames a ped tasked with a scenario takes to be in it (walking to the
+// point and into the animation): about a second.
+inline constexpr std::int32_t kFramesToEnterScenario = 30;
+
 class Peds {
  public:
   Peds();
   void Install(Host& host, const Streaming& streaming);
+  void EndFrame();
+
+  // A new task to a ped already in its scenario starts the scenario over, as
+  // the game may do (whether it does is not public); false is the kind
+  // variant, where such a task changes nothing.
+  bool newTaskRestartsScenario = true;
 
   PedState& player() { return *Find(playerHandle_); }
   const PedState& player() const { return peds_.at(playerHandle_); }
@@ -73,6 +88,7 @@ class Peds {
 
  private:
   PedState& Create(std::uint32_t model, Position position, float heading);
+  void TaskWithScenario(PedState& ped, std::int32_t point);
   std::map<std::int32_t, PedState> peds_;
   std::int32_t playerHandle_ = 0;
   static constexpr std::int32_t kFirstHandle = 0x0100;

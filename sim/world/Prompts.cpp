@@ -65,7 +65,7 @@ void Prompts::Install(Host& host, const Controls& controls, const Peds& peds,
   });
   host.On("HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", [this](NativeContext& call) {
     PromptState* prompt = Find(call.Int(0));
-    const bool completed = prompt != nullptr && HoldCompleted(*prompt);
+    const bool completed = prompt != nullptr && HoldCompleted(*prompt, call.frame());
     if (completed && prompt->lastCompletionFrame != call.frame()) {
       prompt->lastCompletionFrame = call.frame();
       ++prompt->holdCompletions;
@@ -95,10 +95,13 @@ bool Prompts::Filling(const PromptState& prompt) const {
 // held, so that a script that asks each frame hears it again and again
 // (scripts disable the prompt or wait once it answers, "to prevent prompt
 // spam"). Letting go, or the prompt hidden or disabled, empties the hold.
-bool Prompts::HoldCompleted(const PromptState& prompt) const {
+// In the kind variant it answers only in the frame the hold fills.
+bool Prompts::HoldCompleted(const PromptState& prompt, int frame) const {
   if (prompt.holdForced) return true;
-  return Filling(prompt) && prompt.heldMilliseconds + frameMilliseconds >=
-                                static_cast<std::uint32_t>(prompt.holdMilliseconds);
+  const bool filled = Filling(prompt) && prompt.heldMilliseconds + frameMilliseconds >=
+                                             static_cast<std::uint32_t>(prompt.holdMilliseconds);
+  const bool answeredBefore = prompt.completionsThisHold > 0 && prompt.lastCompletionFrame != frame;
+  return filled && (holdAnswersWhileHeld || !answeredBefore);
 }
 
 PromptState* Prompts::Find(std::int32_t id) {

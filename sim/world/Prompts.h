@@ -76,10 +76,14 @@ class Prompts {
   void CompleteHold(std::int32_t id);
 
   std::uint32_t frameMilliseconds = 33;
+  // A filled hold answers "completed" in every frame its control stays held,
+  // as the game's does; false is the kind variant, where it answers in the
+  // frame it fills only.
+  bool holdAnswersWhileHeld = true;
 
  private:
   bool Filling(const PromptState& prompt) const;
-  bool HoldCompleted(const PromptState& prompt) const;
+  bool HoldCompleted(const PromptState& prompt, int frame) const;
   const Controls* controls_ = nullptr;
   const Peds* peds_ = nullptr;
   const LockOn* lockOn_ = nullptr;

@@ -32,7 +32,7 @@ TEST_F(FramePassTest, ThePlayerIsHeldStillExactlyWhileTheMenuIsOpen) {
         << "frame " << frame << ", no seller yet";
   }
   scene.PlacePlayer(5.0f);
-  scene.RunFrames(world().streaming.modelLoadFrames + 2);
+  scene.RunFrames(world().streaming.loadFrames + 2);
   ASSERT_GT(HoldBuyPaper(), 0);
   const int openFrame = LastFrame();
   EXPECT_EQ(FreezesInFrame(openFrame), std::vector<bool>{false})

@@ -29,7 +29,7 @@ class SellerLockOnTest : public simtest::SellerGameTest,
   void StandAt(float distance) {
     world().clock.Set(10, 0, 0);
     scene.PlacePlayer(distance);
-    scene.RunFrames(3 + world().streaming.modelLoadFrames);
+    scene.RunFrames(3 + world().streaming.loadFrames);
     ASSERT_NE(scene.Seller(), nullptr);
   }
   const sim::PromptState& BuyPaper() { return *world().prompts.FindByText("Buy Paper"); }
@@ -94,21 +94,70 @@ TEST_F(SellerHoldTest, LettingGoOfTheLockOnMidHoldStartsTheHoldAgain) {
   EXPECT_TRUE(PageDrawn());
 }
 
-// The plug-in opens its page at every completion it is told of: E kept down
-// past the fill tells it once a frame, and it greets and plays its opening
-// sound each time; released, the next hold starts from empty.
-TEST_F(SellerHoldTest, EHeldPastTheFillOpensThePageInEveryFrameItStaysHeld) {
+// The game tells of the completion once a frame while E stays down past the
+// fill; the page opens once for that hold: one greeting, one opening sound,
+// one camera. Released, the next hold starts from empty and opens it again.
+TEST_F(SellerHoldTest, EHeldPastTheFillOpensThePageOnceThoughTheGameTellsItEveryFrame) {
   ASSERT_NO_FATAL_FAILURE(StandAt(2.0f));
   scene.Focus();
   ASSERT_EQ(HoldE(kFramesToFill), kFramesToFill - 1);
   scene.HoldControl("INPUT_ENTER", 10);
-  EXPECT_EQ(BuyPaper().holdCompletions, 11);
-  EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 11);
-  EXPECT_EQ(world().audio.TimesPlayed("MENU_ENTER"), 11);
+  EXPECT_EQ(BuyPaper().holdCompletions, 11) << "the game answered in every frame";
+  EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1);
+  EXPECT_EQ(world().audio.TimesPlayed("MENU_ENTER"), 1);
+  EXPECT_EQ(world().cameras.camerasCreated(), 1);
   scene.RunFrames(1);
   EXPECT_EQ(BuyPaper().holdCompletions, 11) << "let go: no answer more";
   EXPECT_EQ(HoldE(kFramesToFill - 1), -1) << "the next hold starts from empty";
+  EXPECT_EQ(HoldE(1), 0) << "and opens the page when it fills";
+  EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 2);
 }
+
+// One opening per hold, whatever the game answers while E stays down: the
+// openings, greetings and cameras made, and only the last camera alive.
+struct HoldCase {
+  const char* name;
+  std::string pattern;  // a frame a letter: E held ('H') or up ('.')
+  int openings;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+class SellerOneOpeningPerHoldTest : public simtest::SellerGameTest,
+                                    public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(SellerOneOpeningPerHoldTest, AHoldOpensThePageOnceAndANewFullHoldAgain) {
+  world().clock.Set(10, 0, 0);
+  scene.PlacePlayer(2.0f);
+  scene.RunFrames(3 + world().streaming.loadFrames);
+  ASSERT_NE(scene.Seller(), nullptr);
+  scene.Focus();
+  for (const char frame : GetParam().pattern) {
+    if (frame == 'H') {
+      scene.HoldControl("INPUT_ENTER", 1);
+    } else {
+      RunFrame();
+    }
+  }
+  const int openings = GetParam().openings;
+  EXPECT_EQ(world().audio.TimesPlayed("MENU_ENTER"), openings);
+  EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), openings);
+  EXPECT_EQ(world().cameras.camerasCreated(), openings);
+  EXPECT_EQ(world().cameras.liveCount(), 1u) << "only the last opening's camera";
+  EXPECT_TRUE(world().peds.player().frozen) << "the page is open";
+}
+
+const std::string kFill(kFramesToFill, 'H');
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, SellerOneOpeningPerHoldTest,
+    ::testing::Values(HoldCase{"LetGoAtTheFill", kFill + "...", 1},
+                      HoldCase{"HeldOn30FramesPastTheFill", kFill + std::string(30, 'H') + "...",
+                               1},
+                      HoldCase{"LetGoAndHeldAgainWhileOpen", kFill + "..." + kFill + "...", 2},
+                      HoldCase{"LetGoAndHeldShortOfASecondFill",
+                               kFill + "..." + std::string(kFramesToFill - 1, 'H') + "...", 1}),
+    [](const ::testing::TestParamInfo<HoldCase>& param) { return std::string(param.param.name); });
 
 // "Select" and "Back" are the menu's own prompts, in no ped's group: on
 // screen with the lock-on let go, and Back still closes the menu.

@@ -39,7 +39,7 @@ TEST_F(PurchaseRoadTest, WalkUpBuyTheLedgerBackOutAndWalkAway) {
   EXPECT_EQ(log().Count("STREAMING::REQUEST_MODEL"), 0u);
 
   scene.Walk(0.5f);
-  scene.RunFrames(1 + world().streaming.modelLoadFrames);
+  scene.RunFrames(1 + world().streaming.loadFrames);
   sim::PedState* seller = scene.Seller();
   ASSERT_NE(seller, nullptr);
   const int spawnFrame = FirstFrameOf("PED::CREATE_PED");
@@ -132,15 +132,23 @@ TEST_F(PurchaseRoadTest, RepeatedPurchasesLeaveNoScriptCameraBehind) {
   EXPECT_EQ(world().audio.TimesHeard("GENERIC_THANKS"), 3);
 }
 
-TEST_F(PurchaseRoadTest, HoldingAgainWhileOpenMakesAnotherCameraAndBackDestroysBoth) {
+TEST_F(PurchaseRoadTest, HoldingAgainWhileOpenReplacesTheCameraAndBackLeavesNone) {
   WalkUpToSeller();
   ASSERT_GT(HoldBuyPaper(), 0);
+  RunFrame();  // E up for a frame: the next hold is a new one
   ASSERT_GT(HoldBuyPaper(), 0);
-  EXPECT_EQ(world().cameras.camerasCreated(), 2);
-  EXPECT_EQ(world().cameras.liveCount(), 2u);
   EXPECT_EQ(world().audio.TimesHeard("GREET_GENERAL_STRANGER"), 2);
+  EXPECT_EQ(world().cameras.camerasCreated(), 2);
+  EXPECT_EQ(world().cameras.liveCount(), 1u) << "the camera of the first opening was destroyed";
+  const int secondOpening = LastFrame();
+  const int firstCamera = static_cast<int>(log().Named("CAM::CREATE_CAMERA").front()->result);
+  EXPECT_TRUE(CallsInclude(log().InFrame(secondOpening),
+                           {{"CAM::DOES_CAM_EXIST", {firstCamera}},
+                            {"CAM::DESTROY_CAM", {firstCamera, false}},
+                            {"CAM::CREATE_CAMERA", {HashOf("DEFAULT_SCRIPTED_CAMERA"), true}}}));
   Back();
   EXPECT_EQ(world().cameras.liveCount(), 0u);
+  EXPECT_EQ(world().cameras.view(), sim::View::Gameplay);
 }
 
 }  // namespace

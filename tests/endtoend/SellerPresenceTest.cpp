@@ -50,13 +50,16 @@ TEST_F(SellerPresenceTest, StartUpPlacesBlipAndScenarioPointThenBuildsTheMenu) {
                  {HashOf("WORLD_HUMAN_SELL_PAPER"), kX, kY, kZ, 180.0f, 0, 0, true}},
                 {"TASK::_SET_SCENARIO_POINT_ACTIVE", {point.first, true}},
                 {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"inventory_items", false}},
+                // The menu's dictionaries beside it: no public source says they are resident.
+                {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"generic_textures", false}},
+                {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"menu_textures", false}},
                 {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
                 {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
                 {"MISSIONDATA::MISSIONDATA_WAS_COMPLETED", {_}},
                 {"ENTITY::FREEZE_ENTITY_POSITION", {Player(), false}}}));
   EXPECT_TRUE(point.second.active);
   EXPECT_TRUE(blip->modifiers.empty()) << "at noon, in service, no modifier stays on the blip";
-  EXPECT_TRUE(world().streaming.textureDictionaries().count("inventory_items") != 0);
+  EXPECT_TRUE(world().streaming.RequestedTextureDicts().count("inventory_items") != 0);
 }
 
 TEST_F(SellerPresenceTest, BeforeTheFirstSpawnTheSellerTestsSeePedZeroAndPromptZero) {
@@ -70,17 +73,20 @@ TEST_F(SellerPresenceTest, BeforeTheFirstSpawnTheSellerTestsSeePedZeroAndPromptZ
                                        {"ENTITY::GET_ENTITY_COORDS", {0, true, false}},
                                        {"HUD::_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", {0}},
                                        {"HUD::_UI_PROMPT_SET_ENABLED", {0, true}},
-                                       {"TASK::TASK_USE_SCENARIO_POINT",
-                                        {0, _, 0, -1, true, false, 0, false, -1.0f, false}}}));
+                                       {"ENTITY::DOES_ENTITY_EXIST", {0}}}));
+  EXPECT_EQ(log().Count("TASK::TASK_USE_SCENARIO_POINT"), 0u) << "no seller to send to his point";
+  EXPECT_EQ(log().Count("TASK::IS_PED_ACTIVE_IN_SCENARIO"), 0u);
   EXPECT_EQ(log().Count("HUD::_UI_PROMPT_DELETE"), 0u);
   EXPECT_TRUE(world().peds.ScriptPeds().empty());
 }
 
+// The game lacks the named model (no public list holds it): the seller is made
+// of the fallback townsman, which passes both tests.
 TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
-  world().streaming.modelLoadFrames = 2;
+  world().streaming.loadFrames = 2;
   scene.PlacePlayer(50.0f);
   RunFrame();
-  scene.RunFrames(world().streaming.modelLoadFrames);
+  scene.RunFrames(world().streaming.loadFrames);
   sim::PedState* seller = scene.Seller();
   ASSERT_NE(seller, nullptr);
   const sim::PromptState* prompt = world().prompts.FindByText("Buy Paper");
@@ -91,9 +97,12 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
   const auto outfitCalls = log().Named("MISC::GET_RANDOM_INT_IN_RANGE");
   ASSERT_EQ(outfitCalls.size(), 1u);
   const int outfit = static_cast<int>(outfitCalls.front()->result);
-  const sim::LoggedCall* begin = log().Named("HUD::_UI_PROMPT_REGISTER_BEGIN").back();
+  const sim::LoggedCall* begin = log().Named("STREAMING::IS_MODEL_IN_CDIMAGE").front();
 
   const std::vector<simtest::ExpectedCall> expected{
+      {"STREAMING::IS_MODEL_IN_CDIMAGE", {HashOf("a_m_m_NvoTownfolk01")}},
+      {"STREAMING::IS_MODEL_IN_CDIMAGE", {HashOf("a_m_m_valtownfolk_01")}},
+      {"STREAMING::IS_MODEL_VALID", {HashOf("a_m_m_valtownfolk_01")}},
       {"HUD::_UI_PROMPT_REGISTER_BEGIN", {}},
       {"HUD::_UI_PROMPT_SET_CONTROL_ACTION", {prompt->id, HashOf("INPUT_ENTER")}},
       {"HUD::_UI_PROMPT_SET_TEXT", {prompt->id, "Buy Paper"}},
@@ -102,12 +111,12 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
       {"HUD::_UI_PROMPT_REGISTER_END", {prompt->id}},
       {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, false}},
       {"HUD::_UI_PROMPT_SET_VISIBLE", {prompt->id, false}},
-      {"STREAMING::REQUEST_MODEL", {HashOf("a_m_m_NvoTownfolk01"), true}},
-      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
-      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
-      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}},
+      {"STREAMING::REQUEST_MODEL", {HashOf("a_m_m_valtownfolk_01"), true}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_valtownfolk_01")}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_valtownfolk_01")}},
+      {"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_valtownfolk_01")}},
       {"PED::CREATE_PED",
-       {HashOf("a_m_m_NvoTownfolk01"), kX, kY, kZ, 270.0f, false, false, false, false}},
+       {HashOf("a_m_m_valtownfolk_01"), kX, kY, kZ, 270.0f, false, false, false, false}},
       {"ENTITY::PLACE_ENTITY_ON_GROUND_PROPERLY", {ped, true}},
       {"PED::_EQUIP_META_PED_OUTFIT_PRESET", {ped, 0, false}},
       {"PED::_UPDATE_PED_VARIATION", {ped, true, true, true, true, true}},
@@ -130,6 +139,8 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
       {"TASK::_SET_SCENARIO_POINT_ACTIVE", {point, true}},
       {"HUD::_UI_PROMPT_SET_ENABLED", {prompt->id, true}},
       {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_OUTSIDE_TOD")}},
+      {"ENTITY::DOES_ENTITY_EXIST", {ped}},
+      {"TASK::IS_PED_ACTIVE_IN_SCENARIO", {ped, false}},
       {"TASK::TASK_USE_SCENARIO_POINT", {ped, point, 0, -1, true, false, 0, false, -1.0f, false}},
       {"MAP::BLIP_REMOVE_MODIFIER", {blip, HashOf("BLIP_MODIFIER_LOCKED")}}};
   std::vector<const sim::LoggedCall*> spawn = CallsFrom(begin);
@@ -138,7 +149,7 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
   EXPECT_TRUE(CallsAre(spawn, expected));
 
   // What the game now holds.
-  EXPECT_EQ(seller->model, sim::NameHash("a_m_m_NvoTownfolk01"));
+  EXPECT_EQ(seller->model, sim::NameHash("a_m_m_valtownfolk_01"));
   EXPECT_EQ(seller->heading, 270.0f);
   EXPECT_EQ(seller->outfit, outfit);
   EXPECT_GE(outfit, 0);
@@ -155,7 +166,7 @@ TEST_F(SellerPresenceTest, TheSpawnSequenceMakesDressesAndPromptsTheSeller) {
 TEST_F(SellerPresenceTest, ThePlayerAlreadyCloseIsGreetedOnlyInThePassAfterTheSpawn) {
   scene.PlacePlayer(3.0f);
   RunFrame();
-  scene.RunFrames(world().streaming.modelLoadFrames);
+  scene.RunFrames(world().streaming.loadFrames);
   const int spawnFrame = FirstFrameOf("PED::CREATE_PED");
   ASSERT_GE(spawnFrame, 0);
   EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 0)
@@ -172,7 +183,7 @@ TEST_F(SellerPresenceTest, ThePlayerAlreadyCloseIsGreetedOnlyInThePassAfterTheSp
 }
 
 TEST_F(SellerPresenceTest, WhileTheModelLoadsNothingElseOfThePassRuns) {
-  world().streaming.modelLoadFrames = 6;
+  world().streaming.loadFrames = 6;
   scene.PlacePlayer(50.0f);
   RunFrame();
   const int requestFrame = FirstFrameOf("STREAMING::REQUEST_MODEL");
@@ -182,7 +193,7 @@ TEST_F(SellerPresenceTest, WhileTheModelLoadsNothingElseOfThePassRuns) {
   EXPECT_EQ(createFrame, requestFrame + 6);
   for (int frame = requestFrame + 1; frame < createFrame; ++frame) {
     EXPECT_TRUE(CallsAre(log().InFrame(frame),
-                         {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}))
+                         {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_valtownfolk_01")}}}))
         << "frame " << frame;
   }
   // The pass that made him goes on to the menu and the hours step, then the next pass begins.
@@ -196,14 +207,14 @@ TEST_F(SellerPresenceTest, WhileTheModelLoadsNothingElseOfThePassRuns) {
       << "the frame after the spawn starts a fresh pass";
 }
 
-TEST_F(SellerPresenceTest, AModelThatNeverLoadsWaitsForeverAndTheRunCanStillBeStopped) {
-  world().streaming.modelLoadFrames = -1;
+TEST_F(SellerPresenceTest, AModelStillLoadingHoldsThePassAndTheRunCanStillBeStopped) {
+  world().streaming.loadFrames = -1;
   scene.PlacePlayer(50.0f);
   scene.RunFrames(40);
   EXPECT_EQ(log().Count("PED::CREATE_PED"), 0u);
   EXPECT_EQ(log().Count("STREAMING::HAS_MODEL_LOADED"), 40u);
   EXPECT_TRUE(CallsAre(log().InFrame(LastFrame()),
-                       {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_NvoTownfolk01")}}}));
+                       {{"STREAMING::HAS_MODEL_LOADED", {HashOf("a_m_m_valtownfolk_01")}}}));
   // The fixture now drops the run mid-wait and unloads the plug-in; the sanitizer build checks it.
 }
 
@@ -223,7 +234,7 @@ TEST_F(SellerPresenceTest, ASellerTheGameRemovedIsForgottenWithoutDeletingAnythi
 
   // He was marked gone: walking back in makes him anew, with a new prompt.
   scene.WalkTo(80.0f, 10.0f);
-  scene.RunFrames(1 + world().streaming.modelLoadFrames);
+  scene.RunFrames(1 + world().streaming.loadFrames);
   ASSERT_NE(scene.Seller(), nullptr);
   EXPECT_EQ(log().Count("PED::CREATE_PED"), 2u);
   EXPECT_NE(world().prompts.FindByText("Buy Paper")->id, promptId);
@@ -267,7 +278,7 @@ TEST_F(SellerPresenceTest, ASecondRunReplacesTheMenuAndGreetsAgain) {
   // Nothing of the first run is removed: its blip stays, a second one is placed.
   EXPECT_EQ(world().map.blips().size(), 2u);
 
-  scene.RunFrames(world().streaming.modelLoadFrames + 2);
+  scene.RunFrames(world().streaming.loadFrames + 2);
   EXPECT_EQ(world().audio.TimesHeard("HOWS_IT_GOING"), 2);
 }
 

@@ -46,7 +46,7 @@ TEST_F(SellerServiceTest, TheSpawnUsesTheHourReadAtTheEndOfThePassBefore) {
   scene.PlacePlayer(50.0f);
   RunFrame();  // start-up reads 3; the spawn begins and waits for the model
   scene.SetHour(10);
-  scene.RunFrames(world().streaming.modelLoadFrames);
+  scene.RunFrames(world().streaming.loadFrames);
   // The spawn finishes on the start-up reading (disabled), the pass's own hours step reads 10.
   const int createFrame = FirstFrameOf("PED::CREATE_PED");
   ASSERT_GT(createFrame, 0);
@@ -87,7 +87,7 @@ TEST_F(SellerServiceTest, AnOutOfServiceSellerKeepsHisPromptHiddenUntilHeIsMadeA
     scene.WalkTo(115.0f, 20.0f);
     RunFrame();
     scene.WalkTo(5.0f, 20.0f);
-    scene.RunFrames(world().streaming.modelLoadFrames + 1);
+    scene.RunFrames(world().streaming.loadFrames + 1);
     EXPECT_TRUE(BuyPaper().visible);
     EXPECT_FALSE(SellerBlip().HasModifier(kLocked));
   }

@@ -365,11 +365,37 @@ std::vector<ExpectedCall> SuppressedControls(int group) {
   return calls;
 }
 
-TEST_F(MenuActionsTest, AnOpenMenuKeepsTheGamesMenusFromTheGame) {
+// The game's pause menu opens on these unless kept from it: Esc is also Back.
+std::vector<ExpectedCall> PauseControls(int group) {
+  return {
+      {"PAD::DISABLE_CONTROL_ACTION", {group, HashOf("INPUT_FRONTEND_PAUSE"), false}},
+      {"PAD::DISABLE_CONTROL_ACTION", {group, HashOf("INPUT_FRONTEND_PAUSE_ALTERNATE"), false}}};
+}
+
+std::vector<ExpectedCall> Joined(std::vector<ExpectedCall> first,
+                                 const std::vector<ExpectedCall>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+TEST_F(MenuActionsTest, AnOpenMenuKeepsTheGamesMenusAndItsPauseMenuFromTheGame) {
   inside().isOpen = true;
   inside().controlGroup = 0;
   inside().DisableGameControls();
-  EXPECT_TRUE(CallsAre(simtest::AllOf(log()), SuppressedControls(0))) << "no script global either";
+  EXPECT_TRUE(CallsAre(simtest::AllOf(log()), Joined(SuppressedControls(0), PauseControls(0))))
+      << "no script global either";
+}
+
+TEST_F(MenuActionsTest, InTheFrameBackClosesTheMenuOnlyThePauseControlsAreKept) {
+  for (const int group : {0, 2}) {
+    SCOPED_TRACE(group);
+    log().Clear();
+    inside().openWhenPolled = true;  // open as the frame's input was read; Back closed it since
+    inside().isOpen = false;
+    inside().controlGroup = group;
+    inside().DisableGameControls();
+    EXPECT_TRUE(CallsAre(simtest::AllOf(log()), PauseControls(group))) << "and no script global";
+  }
 }
 
 TEST_F(MenuActionsTest, OnAGamepadTheGlobalAndTheWhistleComeFirst) {
@@ -386,8 +412,7 @@ TEST_F(MenuActionsTest, OnAGamepadTheGlobalAndTheWhistleComeFirst) {
   std::vector<ExpectedCall> expected = {
       {"PAD::DISABLE_CONTROL_ACTION", {2, HashOf("INPUT_WHISTLE"), false}},
       {"PAD::DISABLE_CONTROL_ACTION", {2, HashOf("INPUT_WHISTLE_HORSEBACK"), false}}};
-  const auto twelve = SuppressedControls(2);
-  expected.insert(expected.end(), twelve.begin(), twelve.end());
+  expected = Joined(Joined(expected, SuppressedControls(2)), PauseControls(2));
   EXPECT_TRUE(CallsAre(Only(log(), {"PAD::DISABLE_CONTROL_ACTION"}), expected));
   EXPECT_EQ(calls.size(), expected.size() + 1) << "nothing else";
 }

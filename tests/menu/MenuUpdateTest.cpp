@@ -183,7 +183,11 @@ TEST_F(MenuUpdateTest, BackThatClosesTheMenuStillLetsUpRunButNothingIsDrawn) {
                         kBackHookRan,
                         Sound("NAV_UP", "Ledger_Sounds")}))
       << "the minimap gets 1 from closing and no 0 from drawing";
-  EXPECT_TRUE(CallsAre(Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}), {})) << "no controls kept";
+  EXPECT_TRUE(CallsAre(
+      Only(calls, {"PAD::DISABLE_CONTROL_ACTION"}),
+      {{"PAD::DISABLE_CONTROL_ACTION", {0, HashOf("INPUT_FRONTEND_PAUSE"), false}},
+       {"PAD::DISABLE_CONTROL_ACTION", {0, HashOf("INPUT_FRONTEND_PAUSE_ALTERNATE"), false}}}))
+      << "of the controls, only the pause menu's are kept: that Back may have been Esc";
   EXPECT_TRUE(CallsAre(Drawing(calls), {}));
   EXPECT_TRUE(CallsAre(Last(calls, 4), PromptsShown(false)));
 }

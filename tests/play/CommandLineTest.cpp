@@ -80,6 +80,11 @@ TEST_F(PlayCommand, IsRefusedAtOnceNamingTheInputAndChangesNothing) {
        {},
        "--complete FOO: expected a mission of the seller's page (MAR1, RBCH11, MAR8, FIN2)"},
       {"none and a mission", {"--complete", "none", "--complete", "MAR1"}, {}, "--complete none:"},
+      {"a point of the game there is not",
+       {"--kind", "weather"},
+       {},
+       "--kind weather: expected a point of the game (seller-model, hold, cameras, textures, "
+       "pause-menu, scenario-task) or all"},
       {"an option without its value", {"--record"}, {}, "--record: needs a value"},
       {"an unknown option", {"--fast"}, {}, "unknown option --fast"},
       {"control bytes in a value", {"--hour", "\x1b[2J"}, {}, "--hour \\x1B[2J: expected"},

@@ -38,7 +38,11 @@ const KeyCase kGameKeys[] = {
     {SDL_SCANCODE_RETURN, 0x0D, {"INPUT_GAME_MENU_ACCEPT"}, Use::Press, Walk::None},
     {SDL_SCANCODE_KP_ENTER, 0x0D, {"INPUT_GAME_MENU_ACCEPT"}, Use::Press, Walk::None},
     {SDL_SCANCODE_BACKSPACE, 0x08, {"INPUT_GAME_MENU_CANCEL"}, Use::Press, Walk::None},
-    {SDL_SCANCODE_ESCAPE, 0x1B, {"INPUT_GAME_MENU_CANCEL"}, Use::Press, Walk::None},
+    {SDL_SCANCODE_ESCAPE,
+     0x1B,
+     {"INPUT_GAME_MENU_CANCEL", "INPUT_FRONTEND_PAUSE_ALTERNATE"},
+     Use::Press,
+     Walk::None},
     {SDL_SCANCODE_UP, 0x26, {"INPUT_GAME_MENU_UP"}, Use::Press, Walk::Toward},
     {SDL_SCANCODE_DOWN, 0x28, {"INPUT_GAME_MENU_DOWN"}, Use::Press, Walk::Away},
     {SDL_SCANCODE_LEFT, 0x25, {"INPUT_GAME_MENU_LEFT"}, Use::Press, Walk::Toward},
@@ -103,6 +107,7 @@ const PadCase kPadButtons[] = {
      Use::Press},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"INPUT_GAME_MENU_LEFT", "INPUT_PLAYER_MENU"}, Use::Press},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {"INPUT_GAME_MENU_RIGHT"}, Use::Press},
+    {SDL_CONTROLLER_BUTTON_START, {"INPUT_FRONTEND_PAUSE"}, Use::Press},
 };
 
 TEST(PlayKeys, PadButtonsPressTheirControlsWithoutAKeyboardMessage) {

@@ -46,6 +46,20 @@ class FrameDrawing : public simtest::SimTest {
   }
 };
 
+// A sprite of a dictionary not loaded: the plug-in asked for it, the game drew nothing.
+TEST_F(FrameDrawing, ASpriteTheGameLeftWithoutEffectReadsAsNotDrawn) {
+  Sprite("menu_bar", 0.5f);
+  NativeCall(sim::NativeHashOf("TXD::REQUEST_STREAMED_TEXTURE_DICT"), "menu_textures", false);
+  for (int frame = 0; frame < 2; ++frame) host.EndFrame();
+  Sprite("menu_bar", 0.5f);
+  const std::vector<DrawItem> before = drawcalls::ReadFrameDrawing(log(), 0);
+  const std::vector<DrawItem> after = drawcalls::ReadFrameDrawing(log(), 2);
+  ASSERT_EQ(before.size(), 1u);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_FALSE(before[0].sprite.drawn) << "asked for before its dictionary was loaded";
+  EXPECT_TRUE(after[0].sprite.drawn);
+}
+
 TEST_F(FrameDrawing, ReadsSpritesAndTextsWithTheirColoursInTheGamesLayering) {
   DrawOrder(1);
   Sprite("crafting_highlight_l", 0.1f);

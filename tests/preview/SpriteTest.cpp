@@ -41,6 +41,15 @@ TEST(Sprite, IsPlacedByItsCentreAndSizedByItsScreenFractions) {
   EXPECT_EQ(ink.bottom + 1, 294);
 }
 
+// The game left the sprite out, its texture dictionary not loaded: so does the picture.
+TEST(Sprite, OneTheGameDidNotDrawIsLeftOut) {
+  drawcalls::SpriteDraw undrawn = RowBackground({255, 255, 255, 255});
+  undrawn.drawn = false;
+  const preview::Image image = DrawOne(undrawn);
+  EXPECT_EQ(image.Pixel(312, 269).a, 0) << "nothing painted where it would stand";
+  EXPECT_GT(DrawOne(RowBackground({255, 255, 255, 255})).Pixel(312, 269).a, 0);
+}
+
 TEST(Sprite, TheColourTintsTheWhiteTexture) {
   const preview::Image image = DrawOne(RowBackground({50, 50, 50, 110}));
   const drawcalls::Rgba middle = image.Pixel(312, 269);

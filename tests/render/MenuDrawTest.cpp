@@ -626,7 +626,12 @@ TEST_P(TallScreenTest, EveryCallOfAnOpenPageIsTheLayoutInItsOwnPixels) {
   const Colour frame{204, 0, 0, 255};
   const Colour row{50, 50, 50, 110};
   const auto slot = [this](int k) { return static_cast<float>(k) * R(); };
-  std::vector<ExpectedCall> calls;
+  // Neither of the menu's texture dictionaries is loaded yet: each is asked for again first.
+  std::vector<ExpectedCall> calls = {
+      {"TXD::HAS_STREAMED_TEXTURE_DICT_LOADED", {"generic_textures"}},
+      {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"generic_textures", false}},
+      {"TXD::HAS_STREAMED_TEXTURE_DICT_LOADED", {"menu_textures"}},
+      {"TXD::REQUEST_STREAMED_TEXTURE_DICT", {"menu_textures", false}}};
   AddSprite(calls, ByTopLeft("generic_textures", "inkroller_1a", 25, 25, 575, 1025, 0, 0, 0, 230));
   AddSprite(calls,
             ByTopLeft("generic_textures", "menu_header_1a", 90, 51, 445, 110, 255, 255, 255, 255));

@@ -30,6 +30,9 @@ struct TapeRun {
   bool menuOpenAtEnd = false;
   bool sawPage[4] = {};
   std::size_t toasts = 0;
+  int openings = 0;  // times the menu opened
+  std::size_t mostCamerasAlive = 0;
+  int pauseMenuOpenings = 0;
   std::string brokenRule;
 };
 
@@ -56,7 +59,11 @@ TapeRun Play(const std::vector<std::uint8_t>& bytes) {
     look(i + 1);
   }
   run.menuOpenAtEnd = g_Menu != nullptr && g_Menu->IsOpen();
-  run.toasts = sim::Host::Get().world().notifications.toasts().size();
+  const sim::World& world = sim::Host::Get().world();
+  run.toasts = world.notifications.toasts().size();
+  run.openings = world.audio.TimesPlayed("MENU_ENTER");
+  run.mostCamerasAlive = world.cameras.mostAlive();
+  run.pauseMenuOpenings = world.pauseMenu.timesOpened;
   return run;
 }
 
@@ -89,6 +96,24 @@ TEST(SeedTapeTest, BrowsingTheExamplePagesShowsAllThree) {
 TEST(SeedTapeTest, AModelThatNeverLoadsKeepsTheMenuClosed) {
   const TapeRun run = Play(ReadSeed("model-never-loads"));
   EXPECT_FALSE(run.menuOpened);
+}
+
+// The tape's start asks for the kind game on every point; the road is the same.
+TEST(SeedTapeTest, TheKindGameBuysOneEditionAndClosesTheMenu) {
+  const TapeRun run = Play(ReadSeed("the-kind-game"));
+  EXPECT_TRUE(run.menuOpened);
+  EXPECT_FALSE(run.menuOpenAtEnd);
+  EXPECT_EQ(run.toasts, 1u);
+}
+
+// E kept down a second past the fill opens the page once; Esc closes it and
+// nothing else; Esc and P with the page closed are the game's pause menu's.
+TEST(SeedTapeTest, EHeldOnOpensThePageOnceAndEscClosesItWithoutThePauseMenu) {
+  const TapeRun run = Play(ReadSeed("e-held-on-then-esc-and-p"));
+  EXPECT_EQ(run.openings, 1);
+  EXPECT_EQ(run.mostCamerasAlive, 1u);
+  EXPECT_FALSE(run.menuOpenAtEnd);
+  EXPECT_EQ(run.pauseMenuOpenings, 2) << "once on Esc, once on P, each time with the page closed";
 }
 
 TEST(SeedTapeTest, EveryPlacementTapeBuysSixteenTimes) {

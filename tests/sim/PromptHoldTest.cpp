@@ -89,6 +89,15 @@ TEST_F(PromptHoldTest, TheAnswerStaysTrueWhileHeldAndTheHoldStartsAgainOnceLetGo
   }
 }
 
+// The kind game, where a filled hold answers in its first frame only.
+TEST_F(PromptHoldTest, InTheKindGameAFilledHoldAnswersOnceForAllItIsHeld) {
+  world().prompts.holdAnswersWhileHeld = false;
+  const std::int32_t prompt = MakeHoldPrompt();
+  EXPECT_EQ(Play(prompt, Held(kFramesToFill + 10) + Free(1) + Held(kFramesToFill)),
+            (std::vector<int>{kFramesToFill - 1, 2 * kFramesToFill + 10}))
+      << "once for the long hold, once for the next";
+}
+
 TEST_F(PromptHoldTest, HidingOrDisablingThePromptEmptiesItsHold) {
   for (const char* change : {"HUD::_UI_PROMPT_SET_VISIBLE", "HUD::_UI_PROMPT_SET_ENABLED"}) {
     SCOPED_TRACE(change);
@@ -106,8 +115,8 @@ TEST_F(PromptHoldTest, HidingOrDisablingThePromptEmptiesItsHold) {
 class TargetGroupTest : public PromptHoldTest {
  protected:
   void SetUp() override {
-    world().streaming.modelLoadFrames = 0;
-    const std::uint32_t model = sim::NameHash("a_m_m_NvoTownfolk01");
+    world().streaming.loadFrames = 0;
+    const std::uint32_t model = sim::NameHash("a_m_m_valtownfolk_01");  // a model the game has
     Call("STREAMING::REQUEST_MODEL", model, true);
     ped = Call<std::int32_t>("PED::CREATE_PED", model, 0.0f, 0.0f, 0.0f, 270.0f, 0, 0, 0, 0);
     ASSERT_NE(ped, 0);
@@ -172,7 +181,7 @@ TEST_F(TargetGroupTest, ThePedGoneTakesHisPromptsOffScreen) {
 TEST_F(TargetGroupTest, TheNearestOfTwoPedsInRangeTakesTheLockOnWhicheverWasMadeFirst) {
   // The fixture's ped stands at 0, made first; another at 9, made after.
   const std::int32_t other =
-      Call<std::int32_t>("PED::CREATE_PED", sim::NameHash("a_m_m_NvoTownfolk01"), 9.0f, 0.0f, 0.0f,
+      Call<std::int32_t>("PED::CREATE_PED", sim::NameHash("a_m_m_valtownfolk_01"), 9.0f, 0.0f, 0.0f,
                          270.0f, 0, 0, 0, 0);
   ASSERT_NE(other, 0);
   struct Case {

@@ -43,6 +43,7 @@ class BasicMenuInternals {
         backPrompt(menu.backPrompt),
         selectPressed(menu.selectPressed),
         backPressed(menu.backPressed),
+        openWhenPolled(menu.openWhenPolled),
         menu_(menu) {}
 
   // Shows page `id` with row `row` selected, as if the player had got there.
@@ -80,6 +81,7 @@ class BasicMenuInternals {
   Member<Prompt>& backPrompt;
   Member<bool>& selectPressed;
   Member<bool>& backPressed;
+  Member<bool>& openWhenPolled;
 
  private:
   MenuType& menu_;

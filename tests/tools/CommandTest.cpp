@@ -167,6 +167,11 @@ TEST_F(Command, ABadCommandLineOrFileIsRefusedAndChangesNothing) {
   const Refusal refusals[] = {
       {"an unknown option", {"--bogus", "good.scenario"}, 2, "unknown option --bogus"},
       {"an option without its value", {"good.scenario", "--out"}, 2, "--out needs a value"},
+      {"a point of the game there is not",
+       {"--kind", "weather", "good.scenario"},
+       2,
+       "--kind weather: expected a point of the game (one of seller-model, hold, cameras, "
+       "textures, pause-menu, scenario-task, or all)"},
       {"two scenarios", {"good.scenario", "good.scenario"}, 2, "one scenario file at a time"},
       {"an empty output path", {"--out", "", "good.scenario"}, 2, "--out \"\": an empty path"},
       {"the root folder",
@@ -888,6 +893,32 @@ TEST_F(Command, TheTranscriptOpensWithTheWorldBeforeTheFirstStep) {
   std::getline(transcript, step);
   EXPECT_TRUE(Has(step, "> time 10:30")) << step;
   EXPECT_TRUE(Has(ReadFile(work_ / "out" / "transcript.txt"), "\n1 frame run.\n"));
+}
+
+// --kind makes every fresh game of the run the kind one on its point, also
+// after a restart, where the scenario's own steps set the game up anew.
+TEST_F(Command, KindMakesEveryFreshGameOfTheRunKindOnItsPoint) {
+  WriteFile(work_ / "twice.scenario",
+            "time 10:00\nplace 3\nwait 5\nrestart\ntime 10:00\nplace 3\nwait 5\n");
+  Outcome outcome = Run({"--out", "kind", "--kind", "seller-model", "twice.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  std::string transcript = ReadFile(work_ / "kind" / "transcript.txt");
+  EXPECT_TRUE(Has(transcript,
+                  "the game is kind on seller-model; unkind on hold, cameras, "
+                  "textures, pause-menu, scenario-task"))
+      << transcript;
+  const auto first = transcript.find("model a_m_m_NvoTownfolk01)");
+  ASSERT_NE(first, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("model a_m_m_NvoTownfolk01)", first + 1), std::string::npos)
+      << "the game after the restart has his model too\n"
+      << transcript;
+
+  outcome = Run({"--out", "unkind", "twice.scenario"});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+  transcript = ReadFile(work_ / "unkind" / "transcript.txt");
+  EXPECT_TRUE(Has(transcript, "the game is the unkind one on every point")) << transcript;
+  EXPECT_TRUE(Has(transcript, "model a_m_m_valtownfolk_01)")) << transcript;
+  EXPECT_FALSE(Has(transcript, "model a_m_m_NvoTownfolk01)")) << transcript;
 }
 
 // ---- Memory ---------------------------------------------------------------

@@ -34,7 +34,14 @@ TEST(InputNames, AKeyOrPadButtonDrivesTheControlsTheGameBindsToIt) {
       {"input_game_menu_down", Device::Gamepad, false, 0, {"INPUT_GAME_MENU_DOWN"}},
       {"Down", Device::Keyboard, true, 0x28, {"INPUT_GAME_MENU_DOWN"}},
       {"DOWN", Device::Gamepad, true, 0x28, {"INPUT_GAME_MENU_DOWN"}},
-      {"Esc", Device::Keyboard, true, 0x1B, {"INPUT_GAME_MENU_CANCEL"}},
+      // Esc is Back, and the game's pause menu unless a script keeps it shut.
+      {"Esc",
+       Device::Keyboard,
+       true,
+       0x1B,
+       {"INPUT_GAME_MENU_CANCEL", "INPUT_FRONTEND_PAUSE_ALTERNATE"}},
+      {"P", Device::Keyboard, true, 0x50, {"INPUT_FRONTEND_PAUSE"}},
+      {"Start", Device::Gamepad, false, 0, {"INPUT_FRONTEND_PAUSE"}},
       {"E", Device::Keyboard, true, 0x45, {"INPUT_ENTER"}},
       {"Alt",
        Device::Keyboard,
@@ -73,7 +80,7 @@ TEST(InputNames, AKeyOrPadButtonDrivesTheControlsTheGameBindsToIt) {
 }
 
 TEST(InputNames, NamesThatAreNoneOfThemAreRefused) {
-  for (const char* name : {"", "Start", "INPUT_GAME_MENU_DWON", "Dpad Up", "Enterr", "LT"}) {
+  for (const char* name : {"", "Select", "INPUT_GAME_MENU_DWON", "Dpad Up", "Enterr", "LT"}) {
     simcmd::InputTarget target;
     EXPECT_FALSE(simcmd::ResolveInput(name, Device::Keyboard, target)) << name;
     EXPECT_FALSE(simcmd::ResolveInput(name, Device::Gamepad, target)) << name;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "preview/WorldPanel.h"
+#include "sim/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
@@ -200,11 +201,74 @@ TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
   EXPECT_TRUE(BuyPaper().visible);
 }
 
+TEST(ScenarioStepRun, GameMakesTheGameKindOrUnkindOnAPointOrOnAll) {
+  struct GameCase {
+    const char* steps;
+    std::vector<sim::Variant> kind;
+  };
+  const GameCase cases[] = {
+      {"wait 1", {}},
+      {"game hold kind\ngame Textures KIND\nwait 1", {sim::Variant::Hold, sim::Variant::Textures}},
+      {"game all kind\ngame cameras unkind\nwait 1",
+       {sim::Variant::SellerModel, sim::Variant::Hold, sim::Variant::Textures,
+        sim::Variant::PauseMenu, sim::Variant::ScenarioTask}},
+      {"game all kind\ngame all unkind\nwait 1", {}},
+  };
+  for (const GameCase& c : cases) {
+    SCOPED_TRACE(c.steps);
+    const simcmd::RunResult run = RunSteps(c.steps);
+    ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+    for (const sim::VariantInfo& variant : sim::GameVariants()) {
+      const bool kind = std::find(c.kind.begin(), c.kind.end(), variant.variant) != c.kind.end();
+      EXPECT_EQ(sim::IsKind(World(), variant.variant), kind) << variant.name;
+    }
+  }
+}
+
+TEST(ScenarioStepRun, LoadSetsHowLongTheGameTakesToStream) {
+  RunSteps("load 90\ntime 10:00\nplace 50\nwait 80\n");
+  EXPECT_EQ(World().streaming.loadFrames, 90);
+  EXPECT_EQ(World().peds.ScriptPeds().size(), 0u) << "his model is still on its way";
+  RunSteps("load 90\ntime 10:00\nplace 50\nwait 95\n");
+  EXPECT_EQ(World().peds.ScriptPeds().size(), 1u);
+  RunSteps("load never\nwait 1\n");
+  EXPECT_LT(World().streaming.loadFrames, 0);
+}
+
+// Esc is Back and the game's pause menu's control: with the page open it
+// closes the page alone; with the page closed the pause menu opens, and Esc
+// again shuts it. The picture shows the pause menu over the screen.
+TEST(ScenarioStepRun, EscClosesThePageAloneAndWithThePageClosedOpensThePauseMenu) {
+  const simcmd::RunResult run = RunSteps(
+      "time 10:00\nplace 3\nwait 40\nfocus\nhold-prompt \"Buy Paper\"\nunfocus\nwait 2\n"
+      "press Esc\nwait 2\nsnapshot closed\npress Esc\nwait 2\nsnapshot paused\npress Esc\n"
+      "wait 2\n");
+  ASSERT_FALSE(run.error.has_value()) << run.error->Text();
+  EXPECT_EQ(World().audio.TimesHeard("GENERIC_THANKS"), 1) << "the first Esc was Back";
+  EXPECT_EQ(World().pauseMenu.timesOpened, 1) << "only the second Esc opened it";
+  EXPECT_FALSE(World().pauseMenu.open) << "the third shut it";
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  const std::string& transcript = run.transcript;
+  const auto closed = transcript.find("-> 01-closed.png");
+  const auto opens = transcript.find("the game's pause menu opens");
+  const auto paused = transcript.find("-> 02-paused.png");
+  for (auto at : {closed, opens, paused}) ASSERT_NE(at, std::string::npos) << transcript;
+  EXPECT_LT(closed, opens);
+  EXPECT_LT(opens, paused);
+  // The pause menu's veil darkens the view where the menu would stand.
+  const auto dark = [](const preview::Image& image) {
+    const drawcalls::Rgba pixel = image.Pixel(300, 540);
+    return pixel.r + pixel.g + pixel.b < 3 * 40;
+  };
+  EXPECT_FALSE(dark(*run.snapshots[0].image));
+  EXPECT_TRUE(dark(*run.snapshots[1].image));
+}
+
 }  // namespace
 
 // The transcript says when the player locks on and lets go, and counts each
 // frame a held E is told the hold completed: the plug-in opens the page at
-// each, greeting again.
+// the first of them only.
 TEST(ScenarioTranscript, SaysWhenThePlayerLocksOnAndCountsTheHoldsAnswers) {
   const simcmd::RunResult run =
       RunSteps("time 10:00\nplace 3\nwait 5\nfocus\nwait 2\nhold E 33\nunfocus\nwait 2\n");
@@ -222,5 +286,5 @@ TEST(ScenarioTranscript, SaysWhenThePlayerLocksOnAndCountsTheHoldsAnswers) {
   EXPECT_EQ(transcript.find("completion 4"), std::string::npos)
       << "33 frames of E: the 31st fills, the 32nd and 33rd answer again\n"
       << transcript;
-  EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 3);
+  EXPECT_EQ(World().audio.TimesHeard("GREET_GENERAL_STRANGER"), 1);
 }

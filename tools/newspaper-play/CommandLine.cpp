@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace play {
@@ -22,6 +23,9 @@ const char* const kUsage =
     "  --complete MISSION a story mission completed before the start: MAR1, RBCH11, MAR8 or\n"
     "                     FIN2, one each time (default: all four, so the seller has editions;\n"
     "                     --complete none starts from the game's first state)\n"
+    "  --kind POINT       the game is the kind one on POINT, one each time: seller-model, hold,\n"
+    "                     cameras, textures, pause-menu, scenario-task, or all (default: the\n"
+    "                     unkind game on every point, as `game POINT kind` would change it)\n"
     "  --scenario FILE    plays a scenario file first and hands over at its end\n"
     "  --record FILE      writes the session as a scenario file as it is played (a new FILE)\n"
     "  --calls FILE       writes every native call, frame by frame, as newspaper-sim's calls.txt\n"
@@ -86,6 +90,14 @@ std::string ReadValue(const std::string& option, const std::string& value, Comma
     }
     if (command.noMissions && !options.missions.empty())
       return "--complete none: goes with no other --complete";
+  } else if (option == "--kind") {
+    if (simcmd::SameName(value, simcmd::kAllVariants)) {
+      options.kindPoints.emplace_back(simcmd::kAllVariants);
+    } else if (const sim::VariantInfo* variant = sim::FindVariant(value)) {
+      options.kindPoints.emplace_back(variant->name);
+    } else {
+      return shown + "expected a point of the game (" + simcmd::VariantNames() + ") or all";
+    }
   } else if (option == "--scenario") {
     options.scenarioFile = value;
   } else if (option == "--record") {
@@ -105,9 +117,9 @@ std::string ReadValue(const std::string& option, const std::string& value, Comma
 std::string ReadCommand(int argc, char** argv, const std::string& defaultPlugin, Command& command) {
   Options& options = command.options;
   options.pluginPath = defaultPlugin;
-  constexpr std::string_view kWithValue[] = {"--screen",    "--window",   "--place",  "--hour",
-                                             "--complete",  "--scenario", "--record", "--calls",
-                                             "--snapshots", "--plugin"};
+  constexpr std::string_view kWithValue[] = {"--screen",   "--window",    "--place",    "--hour",
+                                             "--complete", "--kind",      "--scenario", "--record",
+                                             "--calls",    "--snapshots", "--plugin"};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {

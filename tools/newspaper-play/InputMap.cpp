@@ -13,7 +13,8 @@ const std::vector<Binding>& Bindings() {
        "select, buy"},
       {K::SDL_SCANCODE_BACKSPACE, kNoPad, "Backspace", "Backspace", Use::Press, Walk::None,
        DevKey::None, "back"},
-      {K::SDL_SCANCODE_ESCAPE, kNoPad, "Esc", "Esc", Use::Press, Walk::None, DevKey::None, "back"},
+      {K::SDL_SCANCODE_ESCAPE, kNoPad, "Esc", "Esc", Use::Press, Walk::None, DevKey::None,
+       "back; the game's pause menu unless kept shut"},
       {K::SDL_SCANCODE_UP, kNoPad, "Up", "Up", Use::Press, Walk::Toward, DevKey::None,
        "row up; walks toward"},
       {K::SDL_SCANCODE_DOWN, kNoPad, "Down", "Down", Use::Press, Walk::Away, DevKey::None,
@@ -67,6 +68,8 @@ const std::vector<Binding>& Bindings() {
        Use::Press, Walk::None, DevKey::None, "option right"},
       {K::SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_X, "Pad X", "X", Use::Press, Walk::None,
        DevKey::None, "the game's own menus and map"},
+      {K::SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, "Pad Start", "Start", Use::Press,
+       Walk::None, DevKey::None, "the game's pause menu unless kept shut"},
       // Developer keys.
       {K::SDL_SCANCODE_F1, kNoPad, "F1", "", Use::None, Walk::None, DevKey::Help, "this help"},
       {K::SDL_SCANCODE_F2, kNoPad, "F2", "", Use::None, Walk::None, DevKey::NextHour,

@@ -13,6 +13,7 @@
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
 #include "tools/scenario/DanglingLink.h"
@@ -80,6 +81,8 @@ std::vector<StartStep> Session::SetUpSteps() const {
       {simcmd::make::Screen(options_.screenWidth, options_.screenHeight),
        "--screen " + std::to_string(options_.screenWidth) + "x" +
            std::to_string(options_.screenHeight)}};
+  for (const std::string& point : options_.kindPoints)
+    steps.push_back({simcmd::make::Game(point, true), "--kind " + point});
   for (const std::string& mission : missions_)
     steps.push_back({simcmd::make::Complete(mission), "--complete " + mission});
   if (options_.hour)
@@ -104,6 +107,12 @@ std::vector<StartStep> Session::SameStateSteps() const {
   const sim::World& world = game_.world();
   std::vector<StartStep> steps = {
       {simcmd::make::Screen(world.machine.screenWidth, world.machine.screenHeight), ""}};
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    if (sim::IsKind(world, variant.variant))
+      steps.push_back({simcmd::make::Game(variant.name, true), ""});
+  }
+  if (world.streaming.loadFrames != sim::kDefaultLoadFrames)
+    steps.push_back({simcmd::make::Load(world.streaming.loadFrames), ""});
   for (const NewspaperEdition& edition : kNewspaperEditions) {
     if (world.story.WasCompleted(sim::NameHash(edition.mission)))
       steps.push_back({simcmd::make::Complete(std::string(edition.mission)), ""});

@@ -32,6 +32,7 @@ struct Options {
   std::string snapshotDir = ".";
   std::string pluginPath;
   bool force = false;  // replaces a recording, or a call log that is not this program's own
+  std::vector<std::string> kindPoints;  // the game is the kind one on these points ("all")
 };
 
 // A step that sets the game up, with where it came from: the option that

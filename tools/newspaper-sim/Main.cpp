@@ -25,6 +25,7 @@
 
 #include "preview/Frame.h"
 #include "preview/WorldPanel.h"
+#include "sim/GameVariants.h"
 #include "tools/newspaper-sim/DefaultScenario.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/RunFiles.h"
@@ -41,7 +42,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [--animation] [SCENARIO_FILE]\n"
+    "usage: newspaper-sim [--out DIR] [--force] [--plugin PATH] [--animation] [--kind POINT]...\n"
+    "                     [SCENARIO_FILE]\n"
     "       newspaper-sim --print-default | --list | --version | --help\n"
     "Runs the plug-in in the simulated game through SCENARIO_FILE (the built-in road of one\n"
     "purchase when none is given) and writes pictures, a contact sheet, a transcript and the\n"
@@ -55,8 +57,13 @@ constexpr const char* kUsage =
     "  --plugin PATH    the plug-in module to run (default: the one built beside this program)\n"
     "  --animation      also writes animation.webp, the run as an animated picture (every\n"
     "                   second frame, 960 pixels wide, at most a minute)\n"
+    "  --kind POINT     the game is the kind one on POINT, in every fresh game of the run, as\n"
+    "                   `game POINT kind` would make it (points: seller-model, hold, cameras,\n"
+    "                   textures, pause-menu, scenario-task; all for every one); unkind by "
+    "default\n"
     "  --print-default  prints the built-in scenario\n"
-    "  --list           prints the controls, keys, pad buttons and missions a scenario may name\n"
+    "  --list           prints the controls, keys, pad buttons, missions and points of the game a\n"
+    "                   scenario may name\n"
     "  --version        prints the version\n"
     "  --help           prints this\n"
     "The scenario format is described in scenarios/README.md.\n";
@@ -70,7 +77,15 @@ struct Options {
   std::optional<std::string> plugin;
   std::optional<std::string> scenarioFile;
   bool animation = false;
+  std::vector<std::string> kindPoints;
 };
+
+// The point a --kind value names, in its own spelling, or "all"; nothing when none.
+std::optional<std::string> KindPoint(const std::string& value) {
+  if (simcmd::SameName(value, simcmd::kAllVariants)) return std::string(simcmd::kAllVariants);
+  if (const sim::VariantInfo* variant = sim::FindVariant(value)) return std::string(variant->name);
+  return std::nullopt;
+}
 
 // The options, or what is wrong with them.
 std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
@@ -81,12 +96,18 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
                                                  {"--print-default", Action::PrintDefault}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--out" || arg == "--plugin") {
+    if (arg == "--out" || arg == "--plugin" || arg == "--kind") {
       if (i + 1 == argc) return arg + " needs a value";
+      const std::string value = argv[++i];
       if (arg == "--out") {
-        options.out = argv[++i];
+        options.out = value;
+      } else if (arg == "--plugin") {
+        options.plugin = value;
+      } else if (const auto point = KindPoint(value)) {
+        options.kindPoints.push_back(*point);
       } else {
-        options.plugin = argv[++i];
+        return "--kind " + simcmd::Escaped(value) + ": expected a point of the game (one of " +
+               simcmd::VariantNames() + ", or all)";
       }
     } else if (arg == "--force") {
       options.force = true;
@@ -277,6 +298,7 @@ int Main(int argc, char** argv) {
         reader.TakeWarnings();
         return step;
       }};
+  sinks.kindPoints = options.kindPoints;
   const simcmd::RunResult run = simcmd::RunScenario(steps, plugin, sinks);
   if (g_stopSignal != 0) {
     out.Discard();

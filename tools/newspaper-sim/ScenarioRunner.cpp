@@ -25,7 +25,8 @@ class Run {
         game_({.pluginPath = pluginPath,
                .calls = sinks.calls,
                .keepCalls = sinks.calls == nullptr,
-               .stop = sinks.stop},
+               .stop = sinks.stop,
+               .kindPoints = sinks.kindPoints},
               Hooks()) {}
 
   RunResult Play() {

@@ -39,6 +39,8 @@ struct RunSinks {
   // for an animation; none when null. False stops the run with `error`.
   std::function<bool(const preview::Image&, std::string& error)> frame;
   int frameEvery = 1;
+  // Points on which every fresh game of the run is the kind one (--kind).
+  std::vector<std::string> kindPoints = {};
 };
 
 struct RunResult {

@@ -7,6 +7,7 @@
 
 #include "preview/WorldPanel.h"
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 #include "sim/HashNames.h"
 #include "sim/World.h"
 #include "tools/scenario/StepText.h"
@@ -107,9 +108,29 @@ void Transcript::Snapshot(const Step& step, int frame, const std::string& fileNa
           (stepsSince ? ", a picture of frame " + std::to_string(frame) : ""));
 }
 
+namespace {
+
+// "kind on hold, textures; unkind on seller-model, ...": the game as the first frame finds it.
+std::string GameOf(const sim::World& world) {
+  std::string kind, unkind;
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    std::string& list = sim::IsKind(world, variant.variant) ? kind : unkind;
+    list += (list.empty() ? "" : ", ") + std::string(variant.name);
+  }
+  if (kind.empty()) return "the game is the unkind one on every point (" + unkind + ")";
+  if (unkind.empty()) return "the game is the kind one on every point (" + kind + ")";
+  return "the game is kind on " + kind + "; unkind on " + unkind;
+}
+
+}  // namespace
+
 // Each game starts from a fresh world: nothing of the game before is compared with it.
 void Transcript::Start(const sim::World& world) {
+  // Once, under the set-up; a restart's own steps say what its game is.
+  if (!framesRan_) Add(kBeforeTheFirstFrame, GameOf(world));
   seen_ = Seen{};
+  seen_.pauseMenuOpen = world.pauseMenu.open;
+  seen_.camerasRefused = world.cameras.camerasRefused();
   seen_.weather = world.weather.current;
   seen_.hour = world.clock.hour();
   seen_.clockPaused = world.clock.paused;
@@ -137,6 +158,10 @@ void Transcript::FrameRun(int frame, const sim::World& world, const Calls& calls
   Granted(frame, world, calls);
   Shown(frame, world, calls);
   Surroundings(frame, world, calls);
+  Streamed(frame, world, calls);
+  Cameras(frame, world, calls);
+  PauseMenu(frame, world);
+  ScenarioTask(frame, world, calls);
 
   frames_[{game_, frame}].header = "frame " + std::to_string(frame) + "   " + StateOf(world);
 }
@@ -374,20 +399,6 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
       Add(frame, "the clock strikes " + std::to_string(world.clock.hour()));
     seen_.hour = world.clock.hour();
   }
-  const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
-  if (scriptView != seen_.scriptView) {
-    Add(frame,
-        std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
-            Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
-    seen_.scriptView = scriptView;
-  }
-  if (world.cameras.liveCount() != seen_.liveCameras) {
-    const std::string via = world.cameras.liveCount() > seen_.liveCameras
-                                ? Via(calls, "CAM::CREATE_CAMERA")
-                                : Via(calls, "CAM::DESTROY_ALL_CAMS");
-    Add(frame, "script cameras alive: " + std::to_string(world.cameras.liveCount()) + via);
-    seen_.liveCameras = world.cameras.liveCount();
-  }
   if (world.map.minimapShown != seen_.minimapShown) {
     Add(frame, std::string(world.map.minimapShown ? "minimap shown" : "minimap hidden") +
                    Via(calls, "MAP::DISPLAY_RADAR"));
@@ -407,6 +418,81 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
   if (CountCalls(calls, "MONEY::_MONEY_DECREMENT_CASH_BALANCE") > decrements) {
     Add(frame, "cash not taken (not enough)  <- MONEY::_MONEY_DECREMENT_CASH_BALANCE");
   }
+}
+
+// What the game streamed, or could not: a model it lacks, sprites it did not
+// draw for want of their dictionary (once a dictionary), a dictionary loaded.
+void Transcript::Streamed(int frame, const sim::World& world, const Calls& calls) {
+  for (const sim::LoggedCall* call : calls) {
+    if (call->Is("STREAMING::REQUEST_MODEL") && !world.streaming.IsModelInImage(call->Hash(0)) &&
+        seen_.modelsLacked.insert(call->Hash(0)).second) {
+      Add(frame, "the model " + HashName(call->Hash(0)) +
+                     " is asked for, but the game lacks it: it never loads  <- " +
+                     sim::Describe(*call));
+    }
+    if (call->Is("GRAPHICS::DRAW_SPRITE") && call->withoutEffect &&
+        seen_.undrawnDictionaries.insert(call->Text(0)).second) {
+      Add(frame, "sprites of " + Quoted(call->Text(0)) +
+                     " are not drawn: the texture dictionary is not loaded  <- "
+                     "GRAPHICS::DRAW_SPRITE(" +
+                     Quoted(call->Text(0)) + ", ...)");
+    }
+  }
+  world.streaming.ForEachRequestedTextureDict([&](const std::string& dictionary, bool loaded) {
+    if (loaded && seen_.loadedDictionaries.insert(dictionary).second)
+      Add(frame, "texture dictionary " + Quoted(dictionary) + " loaded");
+  });
+}
+
+void Transcript::Cameras(int frame, const sim::World& world, const Calls& calls) {
+  const bool scriptView = world.cameras.view() == sim::View::ScriptCamera;
+  if (scriptView != seen_.scriptView) {
+    Add(frame,
+        std::string(scriptView ? "view: the script's camera" : "view: the game's own camera") +
+            Via(calls, "CAM::RENDER_SCRIPT_CAMS"));
+    seen_.scriptView = scriptView;
+  }
+  const std::size_t alive = world.cameras.liveCount();
+  if (alive != seen_.liveCameras) {
+    std::string via = Via(calls, "CAM::CREATE_CAMERA");
+    if (alive < seen_.liveCameras) {
+      via = Via(calls, "CAM::DESTROY_ALL_CAMS");
+      if (via.empty()) via = Via(calls, "CAM::DESTROY_CAM");
+    }
+    Add(frame, "script cameras alive: " + std::to_string(alive) +
+                   (alive > 1 ? " (more than one of the plug-in's: the one before was kept)" : "") +
+                   via);
+    seen_.liveCameras = alive;
+  }
+  if (world.cameras.camerasRefused() > seen_.camerasRefused) {
+    Add(frame, "the game made no camera: its pool of " + std::to_string(sim::kScriptCameraPool) +
+                   " script cameras is full" + Via(calls, "CAM::CREATE_CAMERA"));
+    seen_.camerasRefused = world.cameras.camerasRefused();
+  }
+}
+
+void Transcript::PauseMenu(int frame, const sim::World& world) {
+  if (world.pauseMenu.open == seen_.pauseMenuOpen) return;
+  seen_.pauseMenuOpen = world.pauseMenu.open;
+  Add(frame, seen_.pauseMenuOpen
+                 ? "the game's pause menu opens: a pause control was pressed and not "
+                   "disabled (INPUT_FRONTEND_PAUSE, INPUT_FRONTEND_PAUSE_ALTERNATE)"
+                 : "the game's pause menu closes");
+}
+
+// The seller in his scenario, and each time a new task started it over.
+void Transcript::ScenarioTask(int frame, const sim::World& world, const Calls& calls) {
+  const sim::PedState* seller = world.peds.Find(seen_.sellerHandle);
+  const bool inScenario = seller != nullptr && seller->activeInScenario;
+  if (inScenario && !seen_.sellerInScenario) Add(frame, "the seller plays his scenario");
+  seen_.sellerInScenario = inScenario;
+  const int restarts = seller != nullptr ? seller->scenarioRestarts : 0;
+  if (restarts > seen_.scenarioRestarts) {
+    Add(frame, "the seller's scenario starts over (restart " + std::to_string(restarts) +
+                   "): a new task while he played it" +
+                   Via(calls, "TASK::TASK_USE_SCENARIO_POINT"));
+  }
+  seen_.scenarioRestarts = restarts;
 }
 
 void Transcript::WriteBefore(int frame) {

@@ -3,7 +3,9 @@
 // the world (seller made and removed, the player locking on, lines spoken,
 // sounds played, prompts shown, enabled and completed, the menu on screen, items granted, toasts
 // and text messages, weather, clock, camera, minimap and cash), each with the native call that did
-// it, by the game's name. Frames in which nothing happened are left out. The recorder compares the
+// it, by the game's name; and where the game was unkind: a model it lacks, sprites of a texture
+// dictionary not loaded, more than one script camera alive or none made, its pause menu, a
+// scenario started over. Frames in which nothing happened are left out. The recorder compares the
 // world after each frame with the world after the frame before, and writes each frame out once
 // nothing more can be added to it.
 #include <cstddef>
@@ -72,6 +74,13 @@ class Transcript {
   void Shown(int frame, const sim::World& world, const std::vector<const sim::LoggedCall*>& calls);
   void Surroundings(int frame, const sim::World& world,
                     const std::vector<const sim::LoggedCall*>& calls);
+  void Streamed(int frame, const sim::World& world,
+                const std::vector<const sim::LoggedCall*>& calls);
+  void Cameras(int frame, const sim::World& world,
+               const std::vector<const sim::LoggedCall*>& calls);
+  void PauseMenu(int frame, const sim::World& world);
+  void ScenarioTask(int frame, const sim::World& world,
+                    const std::vector<const sim::LoggedCall*>& calls);
   void Menu(int frame, const std::vector<const sim::LoggedCall*>& calls);
   std::string Who(std::int32_t handle, const sim::World& world) const;
 
@@ -99,6 +108,13 @@ class Transcript {
     std::size_t lines = 0, sounds = 0, items = 0, toasts = 0, messages = 0, cash = 0;
     bool scriptView = false;
     std::size_t liveCameras = 0;
+    int camerasRefused = 0;
+    std::set<std::uint32_t> modelsLacked;       // asked for, not in the game: said once each
+    std::set<std::string> undrawnDictionaries;  // sprites not drawn: said once each
+    std::set<std::string> loadedDictionaries;
+    bool pauseMenuOpen = false;
+    bool sellerInScenario = false;
+    int scenarioRestarts = 0;
     bool minimapShown = true;
     bool playerFrozen = false;
     std::uint32_t weather = 0;

@@ -2,6 +2,7 @@
 
 #include "sim/Host.h"
 #include "sim/World.h"
+#include "tools/scenario/MakeStep.h"
 
 namespace simcmd {
 
@@ -31,6 +32,7 @@ void GameSession::Restart() {
       *host_, StepHooks{.runFrame = [this] { RunFrame(); },
                         .fail = [this](const Step& step, std::string why) { Fail(step, why); },
                         .note = hooks_.note});
+  for (const std::string& point : options_.kindPoints) steps_->Do(make::Game(point, true));
 }
 
 bool GameSession::Fail(std::optional<Step> step, std::string why) {

@@ -39,6 +39,8 @@ struct SessionOptions {
   bool keepCalls = false;         // without a calls stream: the log keeps every call
   // Set (by a signal handler) when the session is to stop: no frame runs after it.
   const volatile std::sig_atomic_t* stop = nullptr;
+  // Points on which every fresh game is the kind one (`game POINT kind` before any step); "all".
+  std::vector<std::string> kindPoints = {};
 };
 
 struct SessionHooks {

@@ -14,6 +14,8 @@ constexpr KeyBinding kKeys[] = {
     {"Enter", 0x0D, "INPUT_GAME_MENU_ACCEPT"},
     {"Backspace", 0x08, "INPUT_GAME_MENU_CANCEL"},
     {"Esc", 0x1B, "INPUT_GAME_MENU_CANCEL"},
+    {"Esc", 0x1B, "INPUT_FRONTEND_PAUSE_ALTERNATE"},  // the game's pause menu, unless disabled
+    {"P", 0x50, "INPUT_FRONTEND_PAUSE"},
     {"Up", 0x26, "INPUT_GAME_MENU_UP"},
     {"Down", 0x28, "INPUT_GAME_MENU_DOWN"},
     {"Left", 0x25, "INPUT_GAME_MENU_LEFT"},
@@ -45,6 +47,7 @@ constexpr PadBinding kPadButtons[] = {
     {"DpadLeft", "INPUT_GAME_MENU_LEFT"},
     {"DpadLeft", "INPUT_PLAYER_MENU"},
     {"DpadRight", "INPUT_GAME_MENU_RIGHT"},
+    {"Start", "INPUT_FRONTEND_PAUSE"},
     {"LB", ""},
     {"RB", ""},
 };

@@ -94,4 +94,17 @@ Step Seller(bool dies) {
 Step Restart() { return OfKind(StepKind::Restart); }
 Step LockOn(bool held) { return OfKind(held ? StepKind::Focus : StepKind::Unfocus); }
 
+Step Game(std::string_view variant, bool kind) {
+  Step step = OfKind(StepKind::Game);
+  step.name = std::string(variant);
+  step.flag = kind;
+  return step;
+}
+
+Step Load(int frames) {
+  Step step = OfKind(StepKind::Load);
+  step.count = frames < 0 ? -1 : frames;
+  return step;
+}
+
 }  // namespace simcmd::make

@@ -26,5 +26,9 @@ Step Seller(bool dies);
 Step Restart();
 // `focus` (held) or `unfocus`.
 Step LockOn(bool held);
+// `game VARIANT kind|unkind`; VARIANT a variant's name or "all".
+Step Game(std::string_view variant, bool kind);
+// `load FRAMES`, or `load never` for a negative count.
+Step Load(int frames);
 
 }  // namespace simcmd::make

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 #include "tools/scenario/InputNames.h"
 
 namespace simcmd {
@@ -79,6 +80,12 @@ std::string NameList() {
   for (const NewspaperEdition& edition : kNewspaperEditions) {
     out += Row(edition.mission, "Blackwater Ledger No. " + std::to_string(edition.number));
   }
+
+  out += "\nPoints of the game (game POINT kind|unkind, --kind POINT), unkind by default:\n";
+  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    out += Row(variant.name, std::string(variant.unkind) + "; kind: " + std::string(variant.kind));
+  }
+  out += Row("all", "every point at once");
   return out;
 }
 

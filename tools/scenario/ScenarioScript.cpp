@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "seller-driver/SellerDriver.h"
+#include "sim/GameVariants.h"
 
 namespace simcmd {
 namespace {
@@ -168,7 +169,7 @@ std::optional<int> Whole(const std::string& word) {
 
 constexpr const char* kStepNames =
     "screen, place, walk, wait, press, hold, hold-prompt, focus, unfocus, key, hour, time, "
-    "complete, device, seller, snapshot, restart";
+    "complete, device, seller, snapshot, restart, game, load";
 
 class StepReader {
  public:
@@ -195,6 +196,8 @@ class StepReader {
     if (SameName(verb, "seller")) return Seller();
     if (SameName(verb, "snapshot")) return Snapshot();
     if (SameName(verb, "restart")) return Restart();
+    if (SameName(verb, "game")) return Game();
+    if (SameName(verb, "load")) return Load();
     return "a step (one of " + std::string(kStepNames) + "), got '" + Echo(verb) + "'";
   }
 
@@ -427,6 +430,40 @@ class StepReader {
     return ArgumentCount(0, 0, "restart");
   }
 
+  // The variant by its own spelling, or "all".
+  std::string Game() {
+    step_.kind = StepKind::Game;
+    if (auto problem = ArgumentCount(2, 2, "game VARIANT|all kind|unkind"); !problem.empty())
+      return problem;
+    if (SameName(word(1), kAllVariants)) {
+      step_.name = std::string(kAllVariants);
+    } else if (const sim::VariantInfo* variant = sim::FindVariant(word(1))) {
+      step_.name = std::string(variant->name);
+    } else {
+      return "a point of the game (one of " + VariantNames() + ", or all), " + Got(1);
+    }
+    if (!SameName(word(2), "kind") && !SameName(word(2), "unkind"))
+      return "'kind' or 'unkind' after the point, " + Got(2);
+    step_.flag = SameName(word(2), "kind");
+    return "";
+  }
+
+  std::string Load() {
+    step_.kind = StepKind::Load;
+    if (auto problem = ArgumentCount(1, 1, "load FRAMES|never"); !problem.empty()) return problem;
+    if (SameName(word(1), "never")) {
+      step_.count = -1;
+      return "";
+    }
+    auto frames = Whole(word(1));
+    if (!frames || *frames < 0 || *frames > kMostFramesInAStep) {
+      return "a number of frames from 0 to " + std::to_string(kMostFramesInAStep) + ", or never, " +
+             Got(1);
+    }
+    step_.count = *frames;
+    return "";
+  }
+
   const Line& line_;
   Device device_;
   Step& step_;
@@ -482,6 +519,13 @@ bool HoldsLookAlike(std::string_view word) {
     if (LookAlikeAt(word, at) != nullptr) return true;
   }
   return false;
+}
+
+std::string VariantNames() {
+  std::string names;
+  for (const sim::VariantInfo& variant : sim::GameVariants())
+    names += (names.empty() ? "" : ", ") + std::string(variant.name);
+  return names;
 }
 
 std::string CountOf(long long count, const std::string& thing) {

@@ -44,6 +44,8 @@ enum class StepKind {
   Seller,      // seller dies|flees: the seller at the spot dies or runs away
   Snapshot,    // snapshot NAME: a picture of the frame just run
   Restart,     // restart: the plug-in unloaded, a fresh game; the steps after it set it up
+  Game,        // game VARIANT|all kind|unkind: the game kinder than by default on a point, or not
+  Load,        // load FRAMES|never: what the game streams arrives FRAMES frames after a request
 };
 
 struct Step {
@@ -51,13 +53,13 @@ struct Step {
   int line = 0;  // the line of the file it was read from; 0 for a step made in code
   float distance = 0.0f;
   float unitsPerFrame = kWalkUnitsPerFrame;
-  int count = 1;  // frames, or a prompt's frame limit, or the hour
+  int count = 1;  // frames, or a prompt's frame limit, or the hour; load: frames, -1 never
   int minute = 0;
   int second = 0;
   int width = 0;
   int height = 0;
-  bool flag = false;  // key: down; device: keyboard; seller: dies (else flees)
-  std::string name;   // prompt label, mission, snapshot name
+  bool flag = false;  // key: down; device: keyboard; seller: dies (else flees); game: kind
+  std::string name;   // prompt label, mission, snapshot name, game variant ("all": every one)
   InputTarget input;
 
   bool RunsFrames() const;
@@ -135,6 +137,11 @@ std::string EditionMissionNames();
 // Whether `word` holds a character the reader takes only inside quotes: one
 // that looks like a space or a quote (a non-breaking space, a curly quote).
 bool HoldsLookAlike(std::string_view word);
+
+// "game all": every variant at once.
+inline constexpr std::string_view kAllVariants = "all";
+// "seller-model, hold, ...": the variants a `game` step may name.
+std::string VariantNames();
 
 // "1 frame", "2 frames".
 std::string CountOf(long long count, const std::string& thing);

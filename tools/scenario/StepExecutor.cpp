@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "sim/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/World.h"
 
@@ -77,6 +78,12 @@ bool StepExecutor::Do(const Step& step) {
       return true;  // the program's: newspaper-sim pictures the frame just run
     case StepKind::Restart:
       return true;  // the session's: it makes the fresh game
+    case StepKind::Game:
+      SetGame(step.name, step.flag);
+      return true;
+    case StepKind::Load:
+      world().streaming.loadFrames = step.count;
+      return true;
   }
   return true;
 }
@@ -185,6 +192,12 @@ std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
       return "another ped is nearer the player and takes the lock-on from " + who;
   }
   return "";
+}
+
+void StepExecutor::SetGame(std::string_view variant, bool kind) {
+  for (const sim::VariantInfo& info : sim::GameVariants()) {
+    if (variant == kAllVariants || variant == info.name) sim::SetKind(world(), info.variant, kind);
+  }
 }
 
 bool StepExecutor::ChangeSeller(const Step& step) {

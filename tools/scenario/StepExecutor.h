@@ -7,6 +7,7 @@
 // what it does with a step that fails, are its own: the hooks say.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "seller-driver/SellerDriver.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -50,6 +51,8 @@ class StepExecutor {
   bool Walk(const Step& step);
   bool HoldPrompt(const Step& step);
   bool ChangeSeller(const Step& step);
+  // The game kind (or not) on the variant of that name, or on every one for "all".
+  void SetGame(std::string_view variant, bool kind);
   std::string LockOnMissText(std::int32_t ped) const;
   std::string LabelsMade();
 

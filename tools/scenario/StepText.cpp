@@ -70,6 +70,10 @@ std::string PrintStep(const Step& step) {
       return "snapshot " + Word(step.name);
     case StepKind::Restart:
       return "restart";
+    case StepKind::Game:
+      return "game " + step.name + (step.flag ? " kind" : " unkind");
+    case StepKind::Load:
+      return step.count < 0 ? "load never" : "load " + std::to_string(step.count);
   }
   return "";
 }

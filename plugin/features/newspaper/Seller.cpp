@@ -24,6 +24,16 @@ namespace {
 // ---- Constants and natives -------------------------------------------------
 
 constexpr const char* kSellerModel = "a_m_m_NvoTownfolk01";
+// A townsman of the game's public lists of ped models, which lack the name above.
+constexpr const char* kFallbackSellerModel = "a_m_m_valtownfolk_01";
+// The spawn waits this many frames at most for the model: five seconds at 60
+// frames a second, ten at 30, well past a slow disk's three seconds.
+constexpr int kModelWaitFrames = 300;
+// A spawn whose model did not come is tried again no sooner than this many
+// passes later: ten seconds at 60 frames a second, so a model the game cannot
+// stream costs one wait in a while, not every pass, and a player who stays
+// still sees the seller as soon as the game can make him.
+constexpr int kRespawnPasses = 600;
 constexpr const char* kSellerVoice = "0627_A_M_M_POOR_HISPANIC_06";
 constexpr const char* kBlipStyle = "BLIP_STYLE_MINIGAME";
 constexpr const char* kBlipSprite = "blip_ambient_newspaper";
@@ -65,8 +75,10 @@ constexpr std::uint64_t kBlipRemoveModifier = 0xB059D7BD3D78C16F;
 constexpr std::uint64_t kCreateScenarioPointHash = 0x94B745CE41DB58A1;
 // TASK::_SET_SCENARIO_POINT_ACTIVE: on while the seller is there, off when he is removed.
 constexpr std::uint64_t kSetScenarioPointActive = 0xEEE4829304F93EEE;
-// TASK::TASK_USE_SCENARIO_POINT: keeps the seller at his scenario point.
+// TASK::TASK_USE_SCENARIO_POINT: sends the seller to his scenario point.
 constexpr std::uint64_t kTaskUseScenarioPoint = 0xCCDAE6324B6A821C;
+// TASK::IS_PED_ACTIVE_IN_SCENARIO: he already plays it; a new task could start it over.
+constexpr std::uint64_t kIsPedActiveInScenario = 0xAA135F9482C82CC3;
 // TASK::TASK_LOOK_AT_ENTITY: the seller looks at the player as he greets.
 constexpr std::uint64_t kTaskLookAtEntity = 0x69F4BE8C8CC4796C;
 // ENTITY::IS_ENTITY_DEAD: first availability test; a dead seller is out of service.
@@ -89,6 +101,9 @@ constexpr std::uint64_t kUiPromptSetGroup = 0x2F11D3A254169EA4;
 constexpr std::uint64_t kUiPromptHasHoldModeCompleted = 0xE0F65F0640EF0617;
 // HUD::_UI_PROMPT_DELETE: removes "Buy Paper" with the seller.
 constexpr std::uint64_t kUiPromptDelete = 0x00EDE88D4D13CF59;
+// STREAMING::IS_MODEL_IN_CDIMAGE, IS_MODEL_VALID: the game has the model and can make a ped of it.
+constexpr std::uint64_t kIsModelInCdimage = 0xD6F3B6D7716CFF8E;
+constexpr std::uint64_t kIsModelValid = 0x392C8D8E07B70EFC;
 // STREAMING::REQUEST_MODEL, HAS_MODEL_LOADED: the seller's model, loaded before he is made.
 constexpr std::uint64_t kRequestModel = 0xFA28FE3A6246FC30;
 constexpr std::uint64_t kHasModelLoaded = 0x1283B8B89DD5D1B6;
@@ -122,6 +137,9 @@ constexpr std::uint64_t kAttachCamToEntity = 0xFDC0DF7F6FB0A592;
 constexpr std::uint64_t kPointCamAtEntity = 0xFC2867E6074D3A61;
 // CAM::SET_CAM_FOV: its field of view.
 constexpr std::uint64_t kSetCamFov = 0x27666E5988D9D429;
+// CAM::DOES_CAM_EXIST, DESTROY_CAM: the camera of the opening before goes before a new one is made.
+constexpr std::uint64_t kDoesCamExist = 0x153AD457764FD704;
+constexpr std::uint64_t kDestroyCam = 0x4E67E0B6D7FD5145;
 // CAM::DESTROY_ALL_CAMS(1): after a Back, no scripted camera is left on the seller.
 constexpr std::uint64_t kDestroyAllCams = 0x163600D6E136C9F8;
 
@@ -174,10 +192,27 @@ void MakeBuyPrompt(SellerState& seller) {
   UiPromptSetVisible(seller.buyPrompt, false);
 }
 
-// Yields one frame at a time until the model is in; there is no limit.
-void LoadModel(Hash model) {
+// The game has the model in its image and can make a ped of it.
+bool IsModelUsable(Hash model) {
+  return NativeCall<bool>(kIsModelInCdimage, model) && NativeCall<bool>(kIsModelValid, model);
+}
+
+// The named model first; the fallback where the game lacks it; 0 when it lacks both.
+Hash ChooseSellerModel(const SellerState& seller) {
+  if (IsModelUsable(seller.sellerModel)) return seller.sellerModel;
+  if (IsModelUsable(seller.fallbackModel)) return seller.fallbackModel;
+  return 0;
+}
+
+// Yields one frame at a time until the model is in, at most kModelWaitFrames
+// frames; false when it did not come.
+bool LoadModel(Hash model) {
   NativeCall(kRequestModel, model, true);
-  while (!NativeCall<bool>(kHasModelLoaded, model)) scriptWait(0);
+  for (int waited = 0; !NativeCall<bool>(kHasModelLoaded, model); ++waited) {
+    if (waited == kModelWaitFrames) return false;
+    scriptWait(0);
+  }
+  return true;
 }
 
 void MakeSellerPed(Hash model) {
@@ -210,6 +245,12 @@ void PutPromptOnSeller(Prompt buyPrompt) {
   UiPromptSetVisible(buyPrompt, true);
 }
 
+// At most one camera of the seller's is alive: the game's pool of script cameras is finite.
+void DestroyCameraMadeBefore() {
+  if (NativeCall<bool>(kDoesCamExist, g_SellerCamera))
+    NativeCall(kDestroyCam, g_SellerCamera, false);
+}
+
 void PointCameraAtSeller() {
   g_SellerCamera = NativeCall<Cam>(kCreateCamera, GetHashKey(kCameraType), true);
   NativeCall(kAttachCamToEntity, g_SellerCamera, g_SellerPed, kCameraOffset.x, kCameraOffset.y,
@@ -240,14 +281,19 @@ void UpdateSellerHours(const SellerState& seller) {
   } else {
     BlipRemoveModifier(seller.blip, kBlipModifierOutsideHours);
   }
-  NativeCall(kTaskUseScenarioPoint, g_SellerPed, seller.scenarioPoint, 0, -1, true, false, 0, false,
-             -1.0f, false);
+  // Tasked again while he plays it, the game may start his scenario over.
+  if (DoesEntityExist(g_SellerPed) &&
+      !NativeCall<bool>(kIsPedActiveInScenario, g_SellerPed, false)) {
+    NativeCall(kTaskUseScenarioPoint, g_SellerPed, seller.scenarioPoint, 0, -1, true, false, 0,
+               false, -1.0f, false);
+  }
 }
 
 // ---- Start-up ---------------------------------------------------------------------
 
 void InitSeller(SellerState& seller) {
   seller.sellerModel = GetHashKey(kSellerModel);
+  seller.fallbackModel = GetHashKey(kFallbackSellerModel);
   const Hash sprite = GetHashKey(kBlipSprite);
   const Hash style = GetHashKey(kBlipStyle);
   seller.blip = NativeCall<Blip>(kBlipAddForCoords, style, kSellerPosition.x, kSellerPosition.y,
@@ -264,6 +310,7 @@ void InitSeller(SellerState& seller) {
 // ---- Every pass ---------------------------------------------------------------------
 
 void UpdateSeller(SellerState& seller) {
+  if (seller.passesBeforeRespawn > 0) --seller.passesBeforeRespawn;
   if (SellerOutOfService()) {
     UiPromptSetVisible(seller.buyPrompt, false);
     UiPromptSetEnabled(seller.buyPrompt, false);
@@ -277,7 +324,7 @@ void UpdateSeller(SellerState& seller) {
   const float sellerDistance = GetDistanceBetweenCoords(player, sellerAt);
 
   if (spotDistance < kSellerSpawnDistance && !seller.spawned) {
-    SpawnSeller(seller);
+    if (seller.passesBeforeRespawn == 0) SpawnSeller(seller);
   } else if (spotDistance > kSellerRemovalDistance && seller.spawned) {
     DespawnSeller(seller);
   }
@@ -289,15 +336,29 @@ void UpdateSeller(SellerState& seller) {
     seller.greeted = true;
   }
 
-  if (NativeCall<bool>(kUiPromptHasHoldModeCompleted, seller.buyPrompt)) OpenSellerMenu();
+  // The game answers "completed" in every frame the control stays held after
+  // the hold fills: one hold opens the page once; letting go makes the next count.
+  const bool holdCompleted = NativeCall<bool>(kUiPromptHasHoldModeCompleted, seller.buyPrompt);
+  if (holdCompleted && !seller.holdOpenedPage) OpenSellerMenu();
+  seller.holdOpenedPage = holdCompleted;
 }
 
 // ---- Making and removing him ----------------------------------------------------
 
 void SpawnSeller(SellerState& seller) {
+  const Hash model = ChooseSellerModel(seller);
+  if (model == 0) {
+    seller.passesBeforeRespawn = kRespawnPasses;
+    return;
+  }
   MakeBuyPrompt(seller);
-  LoadModel(seller.sellerModel);
-  MakeSellerPed(seller.sellerModel);
+  if (!LoadModel(model)) {
+    // No seller: his prompt goes, and the spawn is tried again later.
+    NativeCall(kUiPromptDelete, seller.buyPrompt);
+    seller.passesBeforeRespawn = kRespawnPasses;
+    return;
+  }
+  MakeSellerPed(model);
   DressSellerAtRandom();
   SetSellerBehaviour();
   PutPromptOnSeller(seller.buyPrompt);
@@ -324,7 +385,8 @@ void DespawnSeller(SellerState& seller) {
 void OpenSellerMenu() {
   PlaySellerSpeech(g_SellerPed, "GREET_GENERAL_STRANGER");
   if (g_Menu) g_Menu->SetOpen(true);
-  // A new camera at every completion; the one before goes at the next Back.
+  // A new camera at every opening, the one before destroyed first; the last goes at Back.
+  DestroyCameraMadeBefore();
   PointCameraAtSeller();
   RenderScriptCams(true);
 }

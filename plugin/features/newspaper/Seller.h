@@ -17,12 +17,17 @@ inline constexpr float kSellerGreetingDistance = 6.5f;
 // (features/newspaper/SellerRun.h keeps the run's).
 struct SellerState {
   Hash sellerModel = 0;
+  Hash fallbackModel = 0;  // for a game without sellerModel
   Blip blip = 0;
   ScenarioPoint scenarioPoint = 0;
   Prompt buyPrompt = 0;  // keeps its last id after the prompt is deleted
   bool spawned = false;
   bool greeted = false;       // the first greeting of this run has played
   bool outsideHours = false;  // the last clock reading lay outside the trading hours
+  // Passes to go before a spawn whose model did not come is tried again.
+  int passesBeforeRespawn = 0;
+  // The hold under way has opened the page: its later answers are ignored.
+  bool holdOpenedPage = false;
 };
 
 // The seller ped and the camera of the last purchase; kept across runs.
@@ -33,21 +38,25 @@ extern Cam g_SellerCamera;
 // 0-23, is outside them.
 bool IsOutsideTradingHours(int clockHour);
 
-// Once at start-up: the model hash, the blip and the scenario point.
+// Once at start-up: the model hashes, the blip and the scenario point.
 void InitSeller(SellerState& seller);
 // Once per frame pass, before the menu's update: availability, distances,
 // spawning and removal, the greeting and the "Buy Paper" prompt.
 void UpdateSeller(SellerState& seller);
-// Makes the prompt and the ped. Waits one frame at a time until the model loads.
+// Chooses a model the game has, makes the prompt and the ped. Waits one frame
+// at a time while the model loads, a bounded number of frames; a model that
+// does not come leaves him absent until a later pass tries again.
 void SpawnSeller(SellerState& seller);
 void DespawnSeller(SellerState& seller);
-// The "Buy Paper" prompt completed: greeting, the menu, the scripted camera.
+// The "Buy Paper" prompt completed: greeting, the menu, the scripted camera
+// (the one made before destroyed first).
 void OpenSellerMenu();
 // The view goes back from the scripted camera to the game's, and no scripted
 // camera is left on the seller. Run after every Back of the menu.
 void ReturnViewFromSellerCamera();
 // Enables the prompt inside trading hours as `outsideHours` says, marks the
-// blip outside them, and keeps the seller at his scenario point.
+// blip outside them, and sends the seller to his scenario point when he is
+// there and not playing it yet.
 void UpdateSellerHours(const SellerState& seller);
 // The ped says `line` in the seller's voice.
 void PlaySellerSpeech(Ped ped, const char* line);

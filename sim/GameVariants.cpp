@@ -1,0 +1,93 @@
+#include "sim/GameVariants.h"
+
+#include <algorithm>
+
+#include "sim/NameHash.h"
+#include "sim/World.h"
+
+namespace sim {
+
+namespace {
+
+// The model the plug-in names for its seller, which no public list holds.
+constexpr std::string_view kSellerModel = "a_m_m_NvoTownfolk01";
+static_assert(kScriptCameraPool == 8, "the cameras variant's words name the pool's size");
+
+constexpr VariantInfo kVariants[] = {
+    {Variant::SellerModel, "seller-model", "the game lacks a_m_m_NvoTownfolk01",
+     "the game has a_m_m_NvoTownfolk01"},
+    {Variant::Hold, "hold", "a filled hold answers in every frame it stays held",
+     "a filled hold answers once"},
+    {Variant::Cameras, "cameras", "the script camera pool holds 8; a full pool makes no camera",
+     "the script camera pool has no limit"},
+    {Variant::Textures, "textures", "no texture dictionary is resident until asked for",
+     "every texture dictionary is resident"},
+    {Variant::PauseMenu, "pause-menu", "Esc, P and Start open the pause menu unless disabled",
+     "the pause controls open nothing"},
+    {Variant::ScenarioTask, "scenario-task", "a new task to a ped in its scenario starts it over",
+     "a new task to a ped in its scenario leaves it be"},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+  });
+}
+
+}  // namespace
+
+std::span<const VariantInfo> GameVariants() { return kVariants; }
+
+const VariantInfo* FindVariant(std::string_view name) {
+  for (const VariantInfo& info : kVariants) {
+    if (SameLetters(info.name, name)) return &info;
+  }
+  return nullptr;
+}
+
+void SetKind(World& world, Variant variant, bool kind) {
+  switch (variant) {
+    case Variant::SellerModel:
+      if (kind) {
+        world.streaming.AddModel(kSellerModel);
+      } else {
+        world.streaming.RemoveModel(kSellerModel);
+      }
+      return;
+    case Variant::Hold:
+      world.prompts.holdAnswersWhileHeld = !kind;
+      return;
+    case Variant::Cameras:
+      world.cameras.unlimited = kind;
+      return;
+    case Variant::Textures:
+      world.streaming.texturesResident = kind;
+      return;
+    case Variant::PauseMenu:
+      world.pauseMenu.opensOnPause = !kind;
+      return;
+    case Variant::ScenarioTask:
+      world.peds.newTaskRestartsScenario = !kind;
+      return;
+  }
+}
+
+bool IsKind(const World& world, Variant variant) {
+  switch (variant) {
+    case Variant::SellerModel:
+      return world.streaming.IsModelInImage(NameHash(kSellerModel));
+    case Variant::Hold:
+      return !world.prompts.holdAnswersWhileHeld;
+    case Variant::Cameras:
+      return world.cameras.unlimited;
+    case Variant::Textures:
+      return world.streaming.texturesResident;
+    case Variant::PauseMenu:
+      return !world.pauseMenu.opensOnPause;
+    case Variant::ScenarioTask:
+      return !world.peds.newTaskRestartsScenario;
+  }
+  return false;
+}
+
+}  // namespace sim
