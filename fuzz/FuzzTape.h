@@ -11,7 +11,7 @@
 //   2  the player's distance from the seller's spot (a distance code)
 //   3  the clock hour (a clock code); 4 minute; 5 second
 //   6  the game window's width in 16-pixel steps (signed)
-//   7  the kind game on a point: bit i is sim::GameVariants()[i] (0 seller-model,
+//   7  the kind game on a point: bit i is seller::GameVariants()[i] (0 seller-model,
 //      1 hold, 2 cameras, 3 textures, 4 pause-menu, 5 scenario-task); 0 the
 //      unkind game on every point, as the simulated world is by default
 // Frame record (10 bytes):

@@ -7,8 +7,8 @@
 #include "menu/GlobalMenu.h"
 #include "menu/Menu.h"
 #include "script/ScriptMain.h"
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
@@ -50,9 +50,9 @@ TapeGame::TapeGame(const StartInput& start) {
   world.machine.gameWindow = {0, 0, start.windowWidthSteps * 16, 1080};
   world.controls.usingKeyboard = !start.gamepad;
   world.streaming.loadFrames = start.modelLoadFrames;
-  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+  for (const seller::VariantInfo& variant : seller::GameVariants()) {
     const auto bit = static_cast<unsigned>(variant.variant);
-    if ((start.kindVariants >> bit) & 1u) sim::SetKind(world, variant.variant, true);
+    if ((start.kindVariants >> bit) & 1u) seller::SetKind(world, variant.variant, true);
   }
   answers_.hour = ClockOf(start.hour, answers_.hour);
   answers_.minute = ClockOf(start.minute, answers_.minute);

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "sim/NameHash.h"
 #include "tests/endtoend/SellerGame.h"
 
@@ -41,7 +41,7 @@ const ModelCase kNeither{"NeitherInTheGame", false, false, true, nullptr, nullpt
 class SellerModelTest : public simtest::SellerGameTest {
  protected:
   void MakeTheGame(const ModelCase& c) {
-    sim::SetKind(world(), sim::Variant::SellerModel, c.namedInGame);
+    seller::SetKind(world(), seller::Variant::SellerModel, c.namedInGame);
     if (!c.fallbackInGame) world().streaming.RemoveModel(kFallback);
     if (!c.loads) world().streaming.loadFrames = -1;
   }

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "sim/NameHash.h"
 #include "tests/endtoend/SellerGame.h"
 
 namespace {
 
-using sim::Variant;
+using seller::Variant;
 
 constexpr int kFramesToFill = 31;           // a 1000 ms hold at 33 ms a frame
 constexpr int kHeldPastTheFill = 30;        // E kept down a second after it fills
 constexpr int kSettle = 40;                 // frames for the seller to be in his scenario
 constexpr int kSlowDisk = 90;               // frames a slow disk takes to stream
-const std::vector<Variant> kEveryPoint = {  // in the order of sim::GameVariants()
+const std::vector<Variant> kEveryPoint = {  // in the order of seller::GameVariants()
     Variant::SellerModel, Variant::Hold,      Variant::Cameras,
     Variant::Textures,    Variant::PauseMenu, Variant::ScenarioTask};
 
@@ -45,7 +45,8 @@ class UnkindRoadsTest : public simtest::SellerGameTest,
  protected:
   void SetUp() override {
     SellerGameTest::SetUp();
-    for (Variant point : kEveryPoint) sim::SetKind(world(), point, !Has(GetParam().unkind, point));
+    for (Variant point : kEveryPoint)
+      seller::SetKind(world(), point, !Has(GetParam().unkind, point));
     world().streaming.loadFrames = GetParam().loadFrames;
     world().story.Complete("MAR8");
   }

@@ -7,7 +7,7 @@
 
 #include "host/NativeCall.h"
 #include "host/Natives.h"
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "sim/NameHash.h"
 #include "sim/NativeCatalog.h"
 #include "sim/world/PedModels.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using sim::Variant;
+using seller::Variant;
 
 class UnkindGameTest : public simtest::SimTest {
  protected:
@@ -69,7 +69,7 @@ TEST_F(UnkindGameTest, AModelOfTheImageLoadsAfterItsFramesOneOutsideItNever) {
 
 TEST_F(UnkindGameTest, ASlowDiskTakesNinetyFramesAndTheKindGameHasTheSellersModel) {
   world().streaming.loadFrames = 90;
-  sim::SetKind(world(), Variant::SellerModel, true);
+  seller::SetKind(world(), Variant::SellerModel, true);
   const std::uint32_t model = sim::NameHash("a_m_m_NvoTownfolk01");
   EXPECT_TRUE(Call<bool>("STREAMING::IS_MODEL_IN_CDIMAGE", model));
   Call("STREAMING::REQUEST_MODEL", model, true);
@@ -99,7 +99,7 @@ TEST_F(UnkindGameTest, ATextureDictionaryLoadsFramesAfterItsRequestAndOnlyThenDr
   EXPECT_FALSE(Call<bool>("TXD::HAS_STREAMED_TEXTURE_DICT_LOADED", "generic_textures"))
       << "each dictionary on its own";
 
-  sim::SetKind(world(), Variant::Textures, true);
+  seller::SetKind(world(), Variant::Textures, true);
   EXPECT_TRUE(Call<bool>("TXD::HAS_STREAMED_TEXTURE_DICT_LOADED", "generic_textures"))
       << "the kind game: every dictionary resident";
 }
@@ -120,7 +120,7 @@ TEST_F(UnkindGameTest, AFullPoolOfScriptCamerasMakesNoCamera) {
   EXPECT_NE(Call<std::int32_t>("CAM::CREATE_CAMERA", type, true), 0) << "room for one again";
   EXPECT_EQ(world().cameras.mostAlive(), sim::kScriptCameraPool);
 
-  sim::SetKind(world(), Variant::Cameras, true);
+  seller::SetKind(world(), Variant::Cameras, true);
   EXPECT_NE(Call<std::int32_t>("CAM::CREATE_CAMERA", type, true), 0) << "the kind game: no limit";
 }
 
@@ -154,7 +154,7 @@ TEST_F(UnkindGameTest, APauseControlNotDisabledOpensThePauseMenuAndAgainShutsIt)
     EXPECT_FALSE(world().pauseMenu.open) << "the open pause menu reads its own controls";
   }
   sim::Host::Reset();
-  sim::SetKind(world(), Variant::PauseMenu, true);
+  seller::SetKind(world(), Variant::PauseMenu, true);
   world().controls.Tap(sim::kFrontendPauseAlternate);
   Frames(1);
   EXPECT_FALSE(world().pauseMenu.open) << "the kind game opens no pause menu";
@@ -167,7 +167,7 @@ TEST_F(UnkindGameTest, ANewTaskToAPedInItsScenarioStartsItOver) {
   for (const bool kind : {false, true}) {
     SCOPED_TRACE(kind ? "the kind game" : "the unkind game");
     sim::Host::Reset();
-    sim::SetKind(world(), Variant::ScenarioTask, kind);
+    seller::SetKind(world(), Variant::ScenarioTask, kind);
     const std::int32_t ped = MakePed(sim::NameHash("a_m_m_valtownfolk_01"));
     ASSERT_NE(ped, 0);
     auto task = [&] {
@@ -190,19 +190,19 @@ TEST_F(UnkindGameTest, ANewTaskToAPedInItsScenarioStartsItOver) {
 }
 
 TEST_F(UnkindGameTest, EveryPointIsUnkindByDefaultAndEachTurnsKindAlone) {
-  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+  for (const seller::VariantInfo& variant : seller::GameVariants()) {
     SCOPED_TRACE(std::string(variant.name));
     sim::Host::Reset();
-    EXPECT_FALSE(sim::IsKind(world(), variant.variant));
-    sim::SetKind(world(), variant.variant, true);
-    for (const sim::VariantInfo& other : sim::GameVariants())
-      EXPECT_EQ(sim::IsKind(world(), other.variant), other.variant == variant.variant)
+    EXPECT_FALSE(seller::IsKind(world(), variant.variant));
+    seller::SetKind(world(), variant.variant, true);
+    for (const seller::VariantInfo& other : seller::GameVariants())
+      EXPECT_EQ(seller::IsKind(world(), other.variant), other.variant == variant.variant)
           << other.name;
-    sim::SetKind(world(), variant.variant, false);
-    EXPECT_FALSE(sim::IsKind(world(), variant.variant));
+    seller::SetKind(world(), variant.variant, false);
+    EXPECT_FALSE(seller::IsKind(world(), variant.variant));
   }
-  EXPECT_EQ(sim::FindVariant("Pause-Menu"), &sim::GameVariants()[4]) << "names ignore case";
-  EXPECT_EQ(sim::FindVariant("weather"), nullptr);
+  EXPECT_EQ(seller::FindVariant("Pause-Menu"), &seller::GameVariants()[4]) << "names ignore case";
+  EXPECT_EQ(seller::FindVariant("weather"), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "preview/WorldPanel.h"
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/NameHash.h"
 #include "sim/PluginModule.h"
@@ -204,23 +204,24 @@ TEST(ScenarioStepRun, OutOfServiceUntilThePlayerComesBackForANewSeller) {
 TEST(ScenarioStepRun, GameMakesTheGameKindOrUnkindOnAPointOrOnAll) {
   struct GameCase {
     const char* steps;
-    std::vector<sim::Variant> kind;
+    std::vector<seller::Variant> kind;
   };
   const GameCase cases[] = {
       {"wait 1", {}},
-      {"game hold kind\ngame Textures KIND\nwait 1", {sim::Variant::Hold, sim::Variant::Textures}},
+      {"game hold kind\ngame Textures KIND\nwait 1",
+       {seller::Variant::Hold, seller::Variant::Textures}},
       {"game all kind\ngame cameras unkind\nwait 1",
-       {sim::Variant::SellerModel, sim::Variant::Hold, sim::Variant::Textures,
-        sim::Variant::PauseMenu, sim::Variant::ScenarioTask}},
+       {seller::Variant::SellerModel, seller::Variant::Hold, seller::Variant::Textures,
+        seller::Variant::PauseMenu, seller::Variant::ScenarioTask}},
       {"game all kind\ngame all unkind\nwait 1", {}},
   };
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.steps);
     const simcmd::RunResult run = RunSteps(c.steps);
     ASSERT_FALSE(run.error.has_value()) << run.error->Text();
-    for (const sim::VariantInfo& variant : sim::GameVariants()) {
+    for (const seller::VariantInfo& variant : seller::GameVariants()) {
       const bool kind = std::find(c.kind.begin(), c.kind.end(), variant.variant) != c.kind.end();
-      EXPECT_EQ(sim::IsKind(World(), variant.variant), kind) << variant.name;
+      EXPECT_EQ(seller::IsKind(World(), variant.variant), kind) << variant.name;
     }
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "host/NativeCall.h"
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "sim/NameHash.h"
 #include "sim/NativeCatalog.h"
 #include "sim/World.h"

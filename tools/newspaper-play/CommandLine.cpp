@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "tools/scenario/ScenarioScript.h"
 
 namespace play {
@@ -93,7 +93,7 @@ std::string ReadValue(const std::string& option, const std::string& value, Comma
   } else if (option == "--kind") {
     if (simcmd::SameName(value, simcmd::kAllVariants)) {
       options.kindPoints.emplace_back(simcmd::kAllVariants);
-    } else if (const sim::VariantInfo* variant = sim::FindVariant(value)) {
+    } else if (const seller::VariantInfo* variant = seller::FindVariant(value)) {
       options.kindPoints.emplace_back(variant->name);
     } else {
       return shown + "expected a point of the game (" + simcmd::VariantNames() + ") or all";

@@ -12,8 +12,8 @@
 
 #include "preview/WorldPanel.h"
 #include "preview/drawcalls/DrawCalls.h"
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
 #include "tools/scenario/DanglingLink.h"
@@ -107,8 +107,8 @@ std::vector<StartStep> Session::SameStateSteps() const {
   const sim::World& world = game_.world();
   std::vector<StartStep> steps = {
       {simcmd::make::Screen(world.machine.screenWidth, world.machine.screenHeight), ""}};
-  for (const sim::VariantInfo& variant : sim::GameVariants()) {
-    if (sim::IsKind(world, variant.variant))
+  for (const seller::VariantInfo& variant : seller::GameVariants()) {
+    if (seller::IsKind(world, variant.variant))
       steps.push_back({simcmd::make::Game(variant.name, true), ""});
   }
   if (world.streaming.loadFrames != sim::kDefaultLoadFrames)

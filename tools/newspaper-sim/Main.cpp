@@ -25,7 +25,7 @@
 
 #include "preview/Frame.h"
 #include "preview/WorldPanel.h"
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "tools/newspaper-sim/DefaultScenario.h"
 #include "tools/newspaper-sim/OutputFolder.h"
 #include "tools/newspaper-sim/RunFiles.h"
@@ -83,7 +83,8 @@ struct Options {
 // The point a --kind value names, in its own spelling, or "all"; nothing when none.
 std::optional<std::string> KindPoint(const std::string& value) {
   if (simcmd::SameName(value, simcmd::kAllVariants)) return std::string(simcmd::kAllVariants);
-  if (const sim::VariantInfo* variant = sim::FindVariant(value)) return std::string(variant->name);
+  if (const seller::VariantInfo* variant = seller::FindVariant(value))
+    return std::string(variant->name);
   return std::nullopt;
 }
 

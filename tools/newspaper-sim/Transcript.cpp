@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "preview/WorldPanel.h"
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "sim/HashNames.h"
 #include "sim/World.h"
 #include "tools/scenario/StepText.h"
@@ -113,8 +113,8 @@ namespace {
 // "kind on hold, textures; unkind on seller-model, ...": the game as the first frame finds it.
 std::string GameOf(const sim::World& world) {
   std::string kind, unkind;
-  for (const sim::VariantInfo& variant : sim::GameVariants()) {
-    std::string& list = sim::IsKind(world, variant.variant) ? kind : unkind;
+  for (const seller::VariantInfo& variant : seller::GameVariants()) {
+    std::string& list = seller::IsKind(world, variant.variant) ? kind : unkind;
     list += (list.empty() ? "" : ", ") + std::string(variant.name);
   }
   if (kind.empty()) return "the game is the unkind one on every point (" + unkind + ")";

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 #include "tools/scenario/InputNames.h"
 
 namespace simcmd {
@@ -82,7 +82,7 @@ std::string NameList() {
   }
 
   out += "\nPoints of the game (game POINT kind|unkind, --kind POINT), unkind by default:\n";
-  for (const sim::VariantInfo& variant : sim::GameVariants()) {
+  for (const seller::VariantInfo& variant : seller::GameVariants()) {
     out += Row(variant.name, std::string(variant.unkind) + "; kind: " + std::string(variant.kind));
   }
   out += Row("all", "every point at once");

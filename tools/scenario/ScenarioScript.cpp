@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "seller-driver/GameVariants.h"
 #include "seller-driver/SellerDriver.h"
-#include "sim/GameVariants.h"
 
 namespace simcmd {
 namespace {
@@ -437,7 +437,7 @@ class StepReader {
       return problem;
     if (SameName(word(1), kAllVariants)) {
       step_.name = std::string(kAllVariants);
-    } else if (const sim::VariantInfo* variant = sim::FindVariant(word(1))) {
+    } else if (const seller::VariantInfo* variant = seller::FindVariant(word(1))) {
       step_.name = std::string(variant->name);
     } else {
       return "a point of the game (one of " + VariantNames() + ", or all), " + Got(1);
@@ -523,7 +523,7 @@ bool HoldsLookAlike(std::string_view word) {
 
 std::string VariantNames() {
   std::string names;
-  for (const sim::VariantInfo& variant : sim::GameVariants())
+  for (const seller::VariantInfo& variant : seller::GameVariants())
     names += (names.empty() ? "" : ", ") + std::string(variant.name);
   return names;
 }

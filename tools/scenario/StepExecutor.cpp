@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 #include "sim/Host.h"
 #include "sim/World.h"
 
@@ -195,8 +195,9 @@ std::string StepExecutor::LockOnMissText(std::int32_t ped) const {
 }
 
 void StepExecutor::SetGame(std::string_view variant, bool kind) {
-  for (const sim::VariantInfo& info : sim::GameVariants()) {
-    if (variant == kAllVariants || variant == info.name) sim::SetKind(world(), info.variant, kind);
+  for (const seller::VariantInfo& info : seller::GameVariants()) {
+    if (variant == kAllVariants || variant == info.name)
+      seller::SetKind(world(), info.variant, kind);
   }
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 // ---- Constants and natives -------------------------------------------------
 
-constexpr const char* kSellerModel = "a_m_m_NvoTownfolk01";
 // A townsman of the game's public lists of ped models, which lack the name above.
 constexpr const char* kFallbackSellerModel = "a_m_m_valtownfolk_01";
 // The spawn waits this many frames at most for the model: five seconds at 60

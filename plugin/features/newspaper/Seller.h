@@ -12,6 +12,8 @@ inline constexpr Vector3 kSellerPosition{-4129.051f, -4326.522f, 1.234f};
 inline constexpr float kSellerSpawnDistance = 90.0f;
 inline constexpr float kSellerRemovalDistance = 110.0f;
 inline constexpr float kSellerGreetingDistance = 6.5f;
+// The model he is made of where the game has it.
+inline constexpr const char* kSellerModel = "a_m_m_NvoTownfolk01";
 
 // The seller's state for one run of the script; it starts over at every run
 // (features/newspaper/SellerRun.h keeps the run's).

@@ -1,6 +1,6 @@
 #pragma once
 // The points where the game may be kinder than the simulated world is by
-// default, in the seller's terms (as sim/Scenario.h): on each, the world is
+// default, in the seller's terms: on each, the world is
 // the unkinder game the public evidence leans to or is silent about
 // (docs/GAME-FACTS.md), and a scenario, a program's option or a fuzz tape can
 // ask for the kind one. The plug-in must work in both.
@@ -9,8 +9,10 @@
 #include <string_view>
 
 namespace sim {
-
 class World;
+}  // namespace sim
+
+namespace seller {
 
 enum class Variant : std::uint8_t {
   SellerModel,   // the game has the seller's named model
@@ -34,7 +36,7 @@ std::span<const VariantInfo> GameVariants();
 const VariantInfo* FindVariant(std::string_view name);
 
 // Makes the world the kind game (true) or the unkind one (false) on one point.
-void SetKind(World& world, Variant variant, bool kind);
-bool IsKind(const World& world, Variant variant);
+void SetKind(sim::World& world, Variant variant, bool kind);
+bool IsKind(const sim::World& world, Variant variant);
 
-}  // namespace sim
+}  // namespace seller

@@ -1,21 +1,20 @@
-#include "sim/GameVariants.h"
+#include "seller-driver/GameVariants.h"
 
 #include <algorithm>
 
+#include "features/newspaper/Seller.h"
 #include "sim/NameHash.h"
 #include "sim/World.h"
 
-namespace sim {
+namespace seller {
 
 namespace {
 
-// The model the plug-in names for its seller, which no public list holds.
-constexpr std::string_view kSellerModel = "a_m_m_NvoTownfolk01";
-static_assert(kScriptCameraPool == 8, "the cameras variant's words name the pool's size");
+static_assert(sim::kScriptCameraPool == 8, "the cameras variant's words name the pool's size");
 
 constexpr VariantInfo kVariants[] = {
-    {Variant::SellerModel, "seller-model", "the game lacks a_m_m_NvoTownfolk01",
-     "the game has a_m_m_NvoTownfolk01"},
+    {Variant::SellerModel, "seller-model", "the game lacks the seller's named model",
+     "the game has the seller's named model"},
     {Variant::Hold, "hold", "a filled hold answers in every frame it stays held",
      "a filled hold answers once"},
     {Variant::Cameras, "cameras", "the script camera pool holds 8; a full pool makes no camera",
@@ -45,7 +44,7 @@ const VariantInfo* FindVariant(std::string_view name) {
   return nullptr;
 }
 
-void SetKind(World& world, Variant variant, bool kind) {
+void SetKind(sim::World& world, Variant variant, bool kind) {
   switch (variant) {
     case Variant::SellerModel:
       if (kind) {
@@ -72,10 +71,10 @@ void SetKind(World& world, Variant variant, bool kind) {
   }
 }
 
-bool IsKind(const World& world, Variant variant) {
+bool IsKind(const sim::World& world, Variant variant) {
   switch (variant) {
     case Variant::SellerModel:
-      return world.streaming.IsModelInImage(NameHash(kSellerModel));
+      return world.streaming.IsModelInImage(sim::NameHash(kSellerModel));
     case Variant::Hold:
       return !world.prompts.holdAnswersWhileHeld;
     case Variant::Cameras:
@@ -90,4 +89,4 @@ bool IsKind(const World& world, Variant variant) {
   return false;
 }
 
-}  // namespace sim
+}  // namespace seller
