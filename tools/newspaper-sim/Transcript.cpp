@@ -423,14 +423,18 @@ void Transcript::Surroundings(int frame, const sim::World& world, const Calls& c
 // What the game streamed, or could not: a model it lacks, sprites it did not
 // draw for want of their dictionary (once a dictionary), a dictionary loaded.
 void Transcript::Streamed(int frame, const sim::World& world, const Calls& calls) {
+  // By hash: every call of every frame is looked at.
+  static const std::uint64_t kRequestModel = sim::NativeHashOf("STREAMING::REQUEST_MODEL");
+  static const std::uint64_t kDrawSprite = sim::NativeHashOf("GRAPHICS::DRAW_SPRITE");
   for (const sim::LoggedCall* call : calls) {
-    if (call->Is("STREAMING::REQUEST_MODEL") && !world.streaming.IsModelInImage(call->Hash(0)) &&
+    if (call->kind != sim::CallKind::Native) continue;
+    if (call->hash == kRequestModel && !world.streaming.IsModelInImage(call->Hash(0)) &&
         seen_.modelsLacked.insert(call->Hash(0)).second) {
       Add(frame, "the model " + HashName(call->Hash(0)) +
                      " is asked for, but the game lacks it: it never loads  <- " +
                      sim::Describe(*call));
     }
-    if (call->Is("GRAPHICS::DRAW_SPRITE") && call->withoutEffect &&
+    if (call->hash == kDrawSprite && call->withoutEffect &&
         seen_.undrawnDictionaries.insert(call->Text(0)).second) {
       Add(frame, "sprites of " + Quoted(call->Text(0)) +
                      " are not drawn: the texture dictionary is not loaded  <- "
