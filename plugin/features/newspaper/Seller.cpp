@@ -23,7 +23,7 @@ namespace {
 
 // ---- Constants and natives -------------------------------------------------
 
-// A townsman of the game's public lists of ped models, which lack the name above.
+// A townsman of the game's public lists of ped models, which lack kSellerModel.
 constexpr const char* kFallbackSellerModel = "a_m_m_valtownfolk_01";
 // The spawn waits this many frames at most for the model: five seconds at 60
 // frames a second, ten at 30, well past a slow disk's three seconds.
