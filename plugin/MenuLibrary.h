@@ -25,6 +25,7 @@
 // ---- The menu (menu/Menu.h, menu/GlobalMenu.h) ----
 // One Menu a plug-in, owned by g_Menu. At script start:
 //   g_Menu = std::make_unique<Menu>();          // makes its "Select" and "Back" prompts
+//   RequestMenuTextures();                      // the dictionaries its sprites come from
 //   g_Menu->SetPageDrawing(DrawMenuPage);       // drawn as the game draws menus
 //   g_Menu->AddSubmenu("TITLE", "Subtitle", 0, 8, PopulateMainPage);
 //   g_Menu->GoToMainPage();                     // page 0 is the main page
@@ -45,7 +46,10 @@
 // ---- Drawing (render/MenuDraw.h, render/ScreenMetrics.h) ----
 // DrawMenuPage(page, selectedIndex) draws a page in the game's menu style,
 // laid out for the primary screen the library read at load; ReadGameWindowWidth
-// at script start makes its text follow the game window's width.
+// at script start makes its text follow the game window's width. The game
+// draws a sprite only once its texture dictionary is loaded:
+// RequestMenuTextures() at script start asks for the menu's two, and every
+// drawn page asks again for one not loaded yet.
 //
 // ---- The game (host/NativeCall.h, host/Natives.h, host/KeyStates.h) ----
 // NativeCall(hash, args...) calls a game native by its 64-bit hash, the
@@ -77,4 +81,5 @@
 #include "menu/Option.h"
 #include "menu/Submenu.h"
 #include "render/MenuDraw.h"
+#include "render/MenuTextures.h"
 #include "render/ScreenMetrics.h"

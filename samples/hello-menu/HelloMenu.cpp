@@ -119,6 +119,7 @@ bool OpenKeyPressed() {
 void StartUp() {
   // A press from before the start-up opens nothing.
   g_LastOpenKeyPress = g_KeyStates[kOpenKey].time.load(std::memory_order_relaxed);
+  RequestMenuTextures();
   g_Menu = std::make_unique<Menu>();
   g_Menu->SetPageDrawing(DrawMenuPage);
   g_Menu->AddSubmenu("HELLO", "The Menu Library", kHelloPageId, kRowsShown, PopulateHelloPage);

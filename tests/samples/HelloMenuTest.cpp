@@ -99,6 +99,17 @@ class HelloMenuLoadTest : public HelloMenuTest {
   void SetUp() override {}
 };
 
+// The game has no texture dictionary resident until asked: the sample asks
+// for the menu's two at start-up, so its page is whole from the first frame.
+TEST_F(HelloMenuTest, ThePageIsDrawnWholeInTheFrameF7OpensIt) {
+  RunFrame();
+  RunFrame();  // the dictionaries arrive two frames after they are asked for
+  ASSERT_TRUE(MenuIn(PressF7()).shown);
+  EXPECT_GT(world().sprites.Drawn("generic_textures"), 0);
+  EXPECT_GT(world().sprites.Drawn("menu_textures"), 0);
+  EXPECT_EQ(world().sprites.NotDrawnInAll(), 0) << "sprites of a dictionary not loaded";
+}
+
 TEST_F(HelloMenuTest, F7OpensThePageWithItsActionSwitchAndPicker) {
   EXPECT_FALSE(MenuIn(firstFrame).shown) << "nothing is drawn before F7";
   EXPECT_FALSE(MenuIn(RunFrame()).shown);
